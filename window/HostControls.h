@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// The host-control layer: the only code that names Qt widget classes or QMessageBox.
+// Thin wrappers with the operations the calculator's logic performs on its controls;
+// they hold no calculator state and make no decision of the calculator's own.
+// Positions and sizes are in twips (15 to a device-independent pixel).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QGroupBox;
+class QLineEdit;
+class QMainWindow;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace host {
+
+// ---- message boxes ----------------------------------------------------------------------
+enum class MsgButtons { OK, YesNo };
+enum class MsgIcon { None, Information };
+enum class MsgAnswer { OK, Yes, No };
+
+struct MsgRequest {
+    QString Prompt;
+    MsgButtons Buttons;
+    MsgIcon Icon;
+    QString Title;
+};
+
+// Answers a box instead of showing it; tests install one that records every request.
+using MsgAnswerer = std::function<MsgAnswer(const MsgRequest&)>;
+
+// Shows a modal box titled "Varnix提示" (or hands it to the installed answerer).
+MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon);
+
+// Installs an answerer; an empty one restores the real QMessageBox.
+void SetMsgAnswerer(MsgAnswerer answerer);
+
+// The real modal box, also when an answerer is installed (for the test that drives one).
+MsgAnswer ShowQtMessageBox(const MsgRequest& request);
+
+// ---- controls ---------------------------------------------------------------------------
+// Key codes are 16-bit and passed by reference: a handler that sets one to 0 discards the key.
+using KeyDownHandler = std::function<void(std::int16_t& keyCode, std::int16_t shift)>;
+using KeyPressHandler = std::function<void(std::int16_t& charCode)>;
+
+int TwipsToPixels(double twips);
+
+// The plain multi-line text box (GsEdit).
+class TextBox {
+public:
+    QPlainTextEdit* Widget = nullptr;
+    QString Text() const;
+    void SetText(const QString& text); // raises the change notification before it returns
+    bool Visible() const;              // the control's own flag, also before the window shows
+    void SetVisible(bool visible);
+};
+
+// The flat edit box (KxEdit): the display. Its text changes only through SetValue.
+class FlatEdit {
+public:
+    QLineEdit* Widget = nullptr;
+    QString Value() const;
+    void SetValue(const QString& text); // shown unchanged
+    void SetValue(int zero);            // the integer 0, shown as "0"
+    void SetValue(double number);       // shown as its NumberText
+    void SetReadOnly(bool on);
+    void SetEnabled(bool enabled);
+    void HideCaret(); // the display never shows a text caret
+};
+
+class GroupBox {
+public:
+    QGroupBox* Widget = nullptr;
+    void SetTop(float twips);
+    void SetVisible(bool visible);
+};
+
+class Button {
+public:
+    QPushButton* Widget = nullptr;
+};
+
+// The history grid (JsTable). Row 0 is the fixed header row; data rows are 1-based.
+class Grid {
+public:
+    QTableWidget* Widget = nullptr;
+    bool Visible() const;
+    void SetVisible(bool visible);
+    void SetTop(float twips);
+    int Rows() const; // the header row included: an empty history reads 1
+    int Row() const;  // the current row
+    void SetRow(int row);
+    void AddItem(const QString& text); // a new row at the bottom; its first cell gets `text`
+    int ColIndex(const QString& key) const; // "id", "jss", "jg"
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+    void ShowCell(int row, int col); // scrolls the cell into view
+};
+
+// The main window's one operation: its outer height, frame, caption and menu bar included.
+void SetOuterHeight(QMainWindow& window, float twips);
+
+} // namespace host

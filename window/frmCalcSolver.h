@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// frmCalcSolver: the calculator's one window, in formula mode or scientific mode.
+//
+// How one "=" travels: a key, click or menu choice reaches the host layer
+// (HostControls.h), which calls the handler named Control_Event below. Handlers edit
+// Vars and the controls; Calculate hands Vars.Expression to
+// modCalculate::EvaluateExpression, writes the result with ShowResult and, in formula
+// mode, appends a history row. Message boxes go through host::MsgBox.
+//
+// window/  builds the controls from the stored design, start-up and mode switching
+// formula/ Calculate, the history table and the formula box's handlers
+// keypad/  the display's handlers, AppendEntry and the four button groups
+#pragma once
+
+#include "HostControls.h"
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+// The window's working state; the initial values are those at creation.
+struct CalcVars {
+    bool IsScientific = false;     // the scientific layout is shown
+    bool LastStatus = false;       // the most recent evaluation succeeded
+    QString Expression;            // the text Calculate evaluates; follows GsEdit in formula mode
+    double LastResult = 0;         // result of the most recent evaluation
+    std::int16_t ScanIndex = 0;    // 1-based position of the current scan; meaningless between
+    std::int16_t HistoryCount = 0; // history rows appended so far: the newest row's number
+    double MemoryValue = 0;        // the keypad's memory register
+    bool ResultShown = false;      // the display holds a finished value: the next entry replaces it
+};
+
+// The controls of the stored design, by their design names.
+struct CalcControls {
+    host::TextBox GsEdit;
+    host::FlatEdit KxEdit;
+    host::Grid JsTable;
+    host::GroupBox GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox7;
+    host::Button CEBtn, BackBtn, MSBtn;
+    std::array<host::Button, 4> PushButton1;  // memory keys
+    std::array<host::Button, 12> PushButton2; // function keys
+    std::array<host::Button, 8> PushButton3;  // operator keys, pi and "."
+    std::array<host::Button, 11> PushButton4; // digits and "="
+};
+
+class frmCalcSolver : public QMainWindow {
+public:
+    frmCalcSolver(); // builds the stored design and runs LoadWindow
+    ~frmCalcSolver() override;
+
+    CalcVars Vars;
+    CalcControls Controls;
+
+    // Start-up and mode switching (window/StartUp.cpp).
+    void LoadWindow();
+    void EnterFormulaMode();
+    void EnterScientificMode();
+    void gs_Click();
+    void kx_Click();
+
+    // The Calculate command (formula/Calculate.cpp).
+    void Calculate();
+    void ShowResult();
+
+    // The history table (formula/History.cpp).
+    void AppendHistoryRow();
+    void JsTable_DblClick();
+
+    // The formula box (formula/FormulaBox.cpp).
+    void GsEdit_Change();
+    void GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+    void GsEdit_KeyPress(std::int16_t& KeyAscii);
+
+    // The display and its buttons (keypad/Display.cpp).
+    void AppendEntry(const QString& piece);
+    void KxEdit_GotFocus();
+    void KxEdit_KeyPress(std::int16_t& KeyAscii);
+    void KxEdit_KeyUp(std::int16_t& KeyCode, std::int16_t Shift);
+    void BackBtn_Click();
+    void CEBtn_Click();
+    void MSBtn_Click();
+
+    // The four button groups (keypad/MemoryKeys.cpp, FunctionKeys.cpp, OperatorKeys.cpp,
+    // DigitKeys.cpp).
+    void PushButton1_Click(std::int16_t Index);
+    void PushButton2_Click(std::int16_t Index);
+    void PushButton3_Click(std::int16_t Index);
+    void PushButton4_Click(std::int16_t Index);
+};
