@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// One expression in, its output line out, through the one engine. Does no input or output.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace modCommandLine {
+
+// What "help" prints after "help: ": the whole language on one line.
+extern const std::string_view LanguageSummary;
+
+struct LineResult {
+    std::string line; // without the line end
+    bool succeeded = false;
+};
+
+// Evaluates one UTF-8 expression with the engine's current state (ans, variables and the
+// angle unit carry over) and gives the result text, "error: " and the error text, or
+// "help: " and the summary.
+LineResult EvaluateLine(std::string_view utf8Expression);
+
+} // namespace modCommandLine

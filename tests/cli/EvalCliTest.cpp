@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: MIT
+// The command-line evaluator as a script sees it: the built binary behind real pipes.
+#include "EvalLine.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string HelpLine = "help: " + std::string(modCommandLine::LanguageSummary) + "\n";
+
+// One run of calcsolver-eval with pipes on standard input and output.
+class EvalProcess {
+public:
+    // `stdinPath`/`stdoutPath` replace a pipe with a file opened on that path.
+    explicit EvalProcess(const std::vector<std::string>& args, const char* stdinPath = nullptr,
+                         const char* stdoutPath = nullptr) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) ADD_FAILURE() << "pipe failed";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (stdinPath)
+            posix_spawn_file_actions_addopen(&actions, 0, stdinPath, O_RDONLY, 0);
+        else
+            posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        if (stdoutPath)
+            posix_spawn_file_actions_addopen(&actions, 1, stdoutPath, O_WRONLY, 0);
+        else
+            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        for (const int fd : {in[0], in[1], out[0], out[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+
+        std::vector<char*> argv{const_cast<char*>(CALCSOLVER_EVAL_PATH)};
+        for (const auto& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        // The program starts with SIGPIPE at its default, as from a shell.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        if (posix_spawn(&pid_, CALCSOLVER_EVAL_PATH, &actions, &attributes, argv.data(), environ) !=
+            0)
+            ADD_FAILURE() << "cannot start " << CALCSOLVER_EVAL_PATH;
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+    }
+
+    ~EvalProcess() {
+        CloseInput();
+        if (output_ >= 0) close(output_);
+        if (pid_ > 0) Wait();
+    }
+
+    void Write(std::string_view text) {
+        while (!text.empty()) {
+            const ssize_t n = write(input_, text.data(), text.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return; // the program stopped reading; its output tells the rest
+            text.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    void CloseInput() {
+        if (input_ >= 0) close(input_);
+        input_ = -1;
+    }
+
+    // The next output line, or nothing when none arrives within the timeout or output ends.
+    std::optional<std::string> ReadLine(int timeoutMs = 10000) {
+        for (;;) {
+            if (const auto end = pending_.find('\n'); end != std::string::npos) {
+                std::string line = pending_.substr(0, end + 1);
+                pending_.erase(0, end + 1);
+                return line;
+            }
+            pollfd fd{output_, POLLIN, 0};
+            if (poll(&fd, 1, timeoutMs) <= 0) return std::nullopt;
+            char buffer[4096];
+            const ssize_t n = read(output_, buffer, sizeof buffer);
+            if (n <= 0) return std::nullopt;
+            pending_.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
+    std::string ReadAll() {
+        std::string all = std::move(pending_);
+        pending_.clear();
+        char buffer[65536];
+        ssize_t n = 0;
+        while ((n = read(output_, buffer, sizeof buffer)) != 0) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            all.append(buffer, static_cast<std::size_t>(n));
+        }
+        return all;
+    }
+
+    // The exit status, or -1 when the program did not exit normally.
+    int Wait() {
+        int status = 0;
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string pending_;
+};
+
+struct RunResult {
+    std::string output;
+    int status;
+};
+
+// Feeds `input` from another thread while reading, so long texts cannot deadlock the pipes.
+RunResult RunEval(const std::vector<std::string>& args, const std::string& input = "") {
+    EvalProcess process(args);
+    std::thread writer([&] {
+        process.Write(input);
+        process.CloseInput();
+    });
+    std::string output = process.ReadAll();
+    writer.join();
+    return {output, process.Wait()};
+}
+
+RunResult RunLines(const std::string& input) {
+    return RunEval({}, input);
+}
+
+class EvalCli : public ::testing::Test {
+protected:
+    // A writer to a closed pipe must see EPIPE, not die of SIGPIPE.
+    static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
+};
+
+TEST_F(EvalCli, ArgumentsPrintOneLineEachInOrder) {
+    const RunResult r = RunEval({"1/3", "10^15", "2^-20", "1-1.25", "1/0", "0/0", "2*=3", "2)",
+                                 "help", "2+help", "1234567890123456"});
+    EXPECT_EQ(r.output, "0.333333333333333\n"
+                        "1E+15\n"
+                        "9.5367431640625E-07\n"
+                        "-0.25\n"
+                        "error: Error: Division By Zero\n"
+                        "error: Error: Overflow\n"
+                        "error: Error: Reserved Keyword\n"
+                        "error: Calculation Error\n" +
+                            HelpLine + HelpLine + "1.23456789012346E+15\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(EvalCli, ExitStatusTellsWhetherEverythingSucceeded) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+    };
+    const Row rows[] = {
+        {{"1+1", "2*3"}, "", 0},
+        {{}, "1+1\n2*3\n", 0},
+        {{}, "", 0},
+        {{"1+1", "1/0", "2*3"}, "", 1},
+        {{"help"}, "", 1},
+        {{}, "1/0\n1+1\n", 1},
+        {{}, "help\n", 1},
+    };
+    for (const auto& row : rows) {
+        const RunResult r = RunEval(row.args, row.input);
+        EXPECT_EQ(r.status, row.status) << r.output;
+    }
+}
+
+// ans, variables and the angle unit live as long as the run, from line to line.
+TEST_F(EvalCli, LinesShareOneEngine) {
+    struct Row {
+        const char* name;
+        std::string input;
+        std::string output;
+    };
+    const Row rows[] = {
+        {"variables", "x=5\nx*2\nx=x+1\nx\ny\n", "5\n10\n6\n6\nerror: Calculation Error\n"},
+        {"ans survives a failure", "2+3\n1/0\nans*2\nans\n",
+         "5\nerror: Error: Division By Zero\n10\n10\n"},
+        {"angle unit", "csc 30\nsin 30\ncsc 30\n", "-1.01211335307018\n0.5\n2\n"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(RunLines(row.input).output, row.output) << row.name;
+
+    EXPECT_EQ(RunEval({"x=4", "x^2", "ans+1"}).output, "4\n16\n17\n");
+}
+
+TEST_F(EvalCli, LineEndsAndEmptyLines) {
+    struct Row {
+        const char* name;
+        std::string input;
+        std::string output;
+    };
+    const Row rows[] = {
+        {"CR LF", "1+2\r\n2*3\r\n", "3\n6\n"},
+        {"last line without a line end", "1+2\n4*5", "3\n20\n"},
+        {"last line with CR only", "4*5\r", "20\n"},
+        {"only one CR dropped", "1+2\r\r\n", "error: Calculation Error\n"},
+        {"CR inside a line", "1\r+2\n", "error: Calculation Error\n"},
+        {"empty line is an expression", "1\n\n2\n", "1\nerror: Calculation Error\n2\n"},
+        {"CR alone is an empty line", "\r\n", "error: Calculation Error\n"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(RunLines(row.input).output, row.output) << row.name;
+}
+
+// Ill-formed UTF-8 reaches the engine as U+FFFD, a character it refuses, and never eats the
+// line end or the next line.
+TEST_F(EvalCli, InvalidUtf8IsRefusedLikeAnyForeignCharacter) {
+    const RunResult r = RunLines("1+\xFF\n2+\xE8\xAE\n\xC0\xAF\n\xED\xA0\x80\n3+3\n");
+    EXPECT_EQ(r.output, "error: Calculation Error\nerror: Calculation Error\n"
+                        "error: Calculation Error\nerror: Calculation Error\n6\n");
+    EXPECT_EQ(r.status, 1);
+
+    EXPECT_EQ(RunEval({"1+\xF4\x90\x80\x80", "\xF0\x9F\x98\x80", "2*2"}).output,
+              "error: Calculation Error\nerror: Calculation Error\n4\n");
+}
+
+TEST_F(EvalCli, ArgumentsStartingWithMinusAreExpressions) {
+    EXPECT_EQ(RunEval({"-2^2", "--5", "-", "--help"}).output,
+              "-4\n5\nerror: Calculation Error\n" + HelpLine);
+    EXPECT_EQ(RunEval({"--version", "1"}).output, "error: Calculation Error\n1\n");
+    EXPECT_EQ(RunEval({"--help", "--help"}).output, HelpLine + HelpLine);
+    EXPECT_EQ(RunEval({"-1"}).output, "-1\n");
+}
+
+TEST_F(EvalCli, HelpAndVersionAsTheOnlyArgument) {
+    const RunResult help = RunEval({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output.rfind("Usage: calcsolver-eval [EXPRESSION...]\n", 0), 0u) << help.output;
+
+    const RunResult version = RunEval({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "calcsolver-eval " CALCSOLVER_VERSION "\n");
+}
+
+TEST_F(EvalCli, ArgumentsLeaveStandardInputUnread) {
+    EXPECT_EQ(RunEval({"7"}, "8\n").output, "7\n");
+}
+
+// A coprocess sends a line and waits for its answer before sending the next one.
+TEST_F(EvalCli, EachAnswerIsFlushedBeforeTheNextLineIsRead) {
+    EvalProcess process({});
+    process.Write("1+1\n");
+    EXPECT_EQ(process.ReadLine(), "2\n");
+    process.Write("ans*3\n");
+    EXPECT_EQ(process.ReadLine(), "6\n");
+    process.Write("1/0\n");
+    EXPECT_EQ(process.ReadLine(), "error: Error: Division By Zero\n");
+    process.CloseInput();
+    EXPECT_EQ(process.ReadLine(), std::nullopt);
+    EXPECT_EQ(process.Wait(), 1);
+}
+
+TEST_F(EvalCli, LongLinesArePassedWhole) {
+    std::string sum = "1";
+    for (int i = 0; i < 16000; ++i)
+        sum += "+1";
+    const RunResult r = RunLines(sum + "\n" + sum + "\r\n");
+    EXPECT_EQ(r.output, "16001\n16001\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+// Results that cannot be delivered or input that cannot be read must not end in success.
+TEST_F(EvalCli, StreamFailuresExitWithTwo) {
+    {
+        EvalProcess process({"1+1"}, nullptr, "/dev/full");
+        EXPECT_EQ(process.Wait(), 2);
+    }
+    {
+        EvalProcess process({}, "/");
+        EXPECT_EQ(process.ReadAll(), "");
+        EXPECT_EQ(process.Wait(), 2);
+    }
+}
+
+TEST(LanguageSummary, NamesEveryOperatorConstantFunctionAndKeyword) {
+    const std::string summary(modCommandLine::LanguageSummary);
+    EXPECT_EQ(summary.find('\n'), std::string::npos);
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : summary + " ") {
+        if (c == ' ' || c == ';' || c == ',') {
+            if (!word.empty()) words.insert(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    for (const char* name :
+         {"+",     "-",     "*",     "/",     "^",    "!",    "pi",    "e",
+          "abs",   "sr",    "lg",    "ln",    "sin",  "cos",  "tan",   "cot",
+          "sec",   "csc",   "hsin",  "hcos",  "htan", "hcot", "hsec",  "hcsc",
+          "isin",  "icos",  "itan",  "icot",  "isec", "icsc", "ihsin", "ihcos",
+          "ihtan", "ihcot", "ihsec", "ihcsc", "ans",  "rnd",  "help",  "name=value"})
+        EXPECT_TRUE(words.count(name)) << name;
+}
+
+} // namespace
