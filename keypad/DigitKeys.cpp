@@ -1,5 +1,34 @@
 // SPDX-License-Identifier: MIT
+// The digit keys and "=". A digit goes through AppendEntry; "=" hands over to Calculate.
 #include "frmCalcSolver.h"
 
-// Placeholder body so the window links while the keys are written.
-void frmCalcSolver::PushButton4_Click(std::int16_t) {}
+#include "DisplayText.h"
+
+#include <array>
+
+namespace {
+
+// The digit of each element, in the keypad's column order; element 10 is "=".
+constexpr std::array<char16_t, 10> Digits = {u'7', u'4', u'1', u'0', u'8',
+                                             u'5', u'2', u'9', u'6', u'3'};
+constexpr std::int16_t EqualsKey = 10;
+
+} // namespace
+
+void frmCalcSolver::PushButton4_Click(std::int16_t Index) {
+    auto& v = Vars;
+    if (Index >= 0 && Index < static_cast<std::int16_t>(Digits.size())) {
+        AppendEntry(QString(QChar(Digits[Index])));
+        v.ResultShown = false;
+        return;
+    }
+    if (Index != EqualsKey) return;
+    if (v.IsScientific) {
+        // Ignored while the display shows a number in exponent form, and on a display too
+        // long for the 16-bit scan to check.
+        if (modDisplayText::ScanFor(v.ScanIndex, Controls.KxEdit.Value(), u'E') !=
+            modDisplayText::ScanOutcome::NotFound)
+            return;
+    }
+    Calculate();
+}

@@ -1,11 +1,128 @@
 // SPDX-License-Identifier: MIT
+// The display's entry: AppendEntry, the display's key and focus handlers and the Back, CE
+// and MS buttons beside it. Does not evaluate: "=", Enter and ")" hand over to Calculate.
 #include "frmCalcSolver.h"
 
-// Placeholder bodies so the window links while the display is written.
-void frmCalcSolver::AppendEntry(const QString&) {}
-void frmCalcSolver::KxEdit_GotFocus() {}
-void frmCalcSolver::KxEdit_KeyPress(std::int16_t&) {}
-void frmCalcSolver::KxEdit_KeyUp(std::int16_t&, std::int16_t) {}
-void frmCalcSolver::BackBtn_Click() {}
-void frmCalcSolver::CEBtn_Click() {}
-void frmCalcSolver::MSBtn_Click() {}
+#include "DisplayText.h"
+
+namespace {
+
+bool IsOperator(const QString& piece) {
+    return piece == u"-" || piece == u"+" || piece == u"*" || piece == u"/" || piece == u"^";
+}
+
+bool IsDigit(const QString& piece) {
+    return piece.size() == 1 && piece.at(0) >= u'0' && piece.at(0) <= u'9';
+}
+
+// A decimal point typed into the operand: "." alone, which only the "." key shows once it has
+// replaced a finished value, or a zero with a point while an operand is being typed ("0.",
+// "0.00"). No result reads as zero with a point: zero shows as "0".
+bool HoldsTypedPoint(const QString& shown, bool resultShown) {
+    if (shown == u".") return true;
+    return !resultShown && shown.contains(u'.') && modDisplayText::ReadsAsZero(shown);
+}
+
+// Whether a non-operator piece replaces the display instead of extending it: after a
+// finished value, or on a display that reads as zero, except that a typed decimal point
+// stays ("0" "." "5" shows "0.", then "0.5").
+bool StartsNewOperand(const QString& piece, const QString& shown, bool resultShown) {
+    if (IsDigit(piece) && HoldsTypedPoint(shown, resultShown)) return false;
+    if (piece == u"." && !resultShown && shown == u"0") return false;
+    return resultShown || modDisplayText::ReadsAsZero(shown);
+}
+
+} // namespace
+
+void frmCalcSolver::AppendEntry(const QString& piece) {
+    auto& v = Vars;
+    auto& display = Controls.KxEdit;
+    if (!v.IsScientific) {
+        Controls.GsEdit.SetText(Controls.GsEdit.Text() + piece);
+        return;
+    }
+    // An operator goes into Expression only: the display keeps the operand before it.
+    if (!IsOperator(piece)) {
+        const QString shown = display.Value();
+        const QString entered =
+            StartsNewOperand(piece, shown, v.ResultShown) ? piece : shown + piece;
+        // The display holds no more than its 16-bit scans can walk; a piece beyond that is
+        // not entered at all, so the display and Expression stay in step.
+        if (entered.size() > modDisplayText::LongestDisplay) return;
+        display.SetValue(entered);
+    }
+    v.Expression += piece;
+}
+
+void frmCalcSolver::KxEdit_GotFocus() {
+    Controls.KxEdit.HideCaret();
+}
+
+void frmCalcSolver::KxEdit_KeyPress(std::int16_t& KeyAscii) {
+    auto& v = Vars;
+    const char16_t c = static_cast<char16_t>(KeyAscii);
+    const QString typed(QChar{c});
+    if (c >= u'0' && c <= u'9') {
+        AppendEntry(typed);
+        v.ResultShown = false;
+    } else if (c == u'(') {
+        AppendEntry(typed);
+        v.ResultShown = true;
+    } else if (c == u')') {
+        v.Expression += typed;
+        if (v.IsScientific) Calculate();
+    } else if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^') {
+        AppendEntry(typed);
+        v.ResultShown = true;
+    } else if (c == u'=' || c == 13) {
+        Calculate();
+    } else if (c == 8) {
+        if (v.IsScientific) BackBtn_Click();
+    } else {
+        // The decimal point lands here too: on the display only the "." key enters it.
+        host::MsgBox(QStringLiteral("无效输入"), host::MsgButtons::OK, host::MsgIcon::Information);
+    }
+    KeyAscii = 0;
+}
+
+void frmCalcSolver::KxEdit_KeyUp(std::int16_t& KeyCode, std::int16_t) {
+    constexpr std::int16_t deleteKey = 46;
+    if (KeyCode != deleteKey || !Vars.IsScientific) return;
+    Vars.Expression.clear();
+    Controls.KxEdit.SetValue(0);
+}
+
+void frmCalcSolver::BackBtn_Click() {
+    auto& v = Vars;
+    if (v.IsScientific) {
+        const QString shown = Controls.KxEdit.Value();
+        if (shown.size() > 1) {
+            Controls.KxEdit.SetValue(shown.chopped(1));
+            if (!v.Expression.isEmpty()) v.Expression.chop(1);
+        } else {
+            Controls.KxEdit.SetValue(0);
+        }
+        return;
+    }
+    QString formula = Controls.GsEdit.Text();
+    // A pasted character outside the BMP is two units: never leave half of it behind.
+    const qsizetype last = formula.size() >= 2 && formula.back().isLowSurrogate() &&
+                                   formula.at(formula.size() - 2).isHighSurrogate()
+                               ? 2
+                               : 1;
+    formula.chop(last);
+    Controls.GsEdit.SetText(formula);
+}
+
+void frmCalcSolver::CEBtn_Click() {
+    Controls.GsEdit.SetText(QString());
+    Controls.KxEdit.SetValue(0);
+    Vars.Expression.clear();
+}
+
+// A display that is not one finite number as a whole ("." or "(" alone, "1E+" after Back,
+// digits beyond the double range) leaves the memory as it was, without a message.
+void frmCalcSolver::MSBtn_Click() {
+    if (const auto value = modDisplayText::StrictNumber(Controls.KxEdit.Value()))
+        Vars.MemoryValue = *value;
+}

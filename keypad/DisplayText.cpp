@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// Reading the keypad's texts; see DisplayText.h.
+#include "DisplayText.h"
+
+#include "NumberText.h"
+
+#include <QStringView>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace modDisplayText {
+
+namespace {
+
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Moves `pos` over a run of digits; true when there was at least one.
+bool SkipDigits(const QString& text, qsizetype& pos) {
+    const auto start = pos;
+    while (pos < text.size() && IsDigit(text.at(pos)))
+        ++pos;
+    return pos > start;
+}
+
+bool SkipSign(const QString& text, qsizetype& pos) {
+    if (pos < text.size() && (text.at(pos) == u'+' || text.at(pos) == u'-')) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+// <number> = [sign] (digits ["." [digits]] | "." digits) [("E" | "e") [sign] digits]
+bool IsWholeNumber(const QString& text) {
+    qsizetype pos = 0;
+    SkipSign(text, pos);
+    bool mantissaDigits = SkipDigits(text, pos);
+    if (pos < text.size() && text.at(pos) == u'.') {
+        ++pos;
+        mantissaDigits = SkipDigits(text, pos) || mantissaDigits;
+    }
+    if (!mantissaDigits) return false;
+    if (pos < text.size() && (text.at(pos) == u'E' || text.at(pos) == u'e')) {
+        ++pos;
+        SkipSign(text, pos);
+        if (!SkipDigits(text, pos)) return false;
+    }
+    return pos == text.size();
+}
+
+QChar CharAt(const QString& text, std::int16_t position) {
+    return text.at(position - 1);
+}
+
+} // namespace
+
+double LeadingValue(const QString& text) {
+    const QStringView view(text);
+    return modNumberText::LeadingNumberValue(std::u16string_view(view.utf16(), view.size()));
+}
+
+bool ReadsAsZero(const QString& text) {
+    return LeadingValue(text) == 0;
+}
+
+std::optional<double> StrictNumber(const QString& text) {
+    if (!IsWholeNumber(text)) return std::nullopt;
+    const double value = LeadingValue(text);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+ScanOutcome ScanFor(std::int16_t& scanIndex, const QString& text, QChar wanted) {
+    static_assert(LongestDisplay == std::numeric_limits<std::int16_t>::max());
+    if (text.size() > LongestDisplay) return ScanOutcome::TooLong;
+    const auto n = static_cast<std::int16_t>(text.size());
+    scanIndex = 1;
+    while (scanIndex <= n) {
+        if (CharAt(text, scanIndex) == wanted) return ScanOutcome::Found;
+        if (scanIndex == n) break; // the last position: a step beyond 32767 would wrap
+        ++scanIndex;
+    }
+    return ScanOutcome::NotFound;
+}
+
+} // namespace modDisplayText

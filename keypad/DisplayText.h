@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Reading the keypad's texts: the leading-number value, the strict number conversion of
+// MS and the 16-bit character scans of the "." and "=" guards. Writes no control and
+// holds no state.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace modDisplayText {
+
+// The value of the longest leading number of `text`; 0 when there is none.
+double LeadingValue(const QString& text);
+
+// The leading-number value is 0: "", "0", "0.", ".", "(" and "(2+" all read as zero.
+bool ReadsAsZero(const QString& text);
+
+// The whole text is one decimal number (optional sign, digits with an optional ".", at
+// least one digit, optional "E"/"e" exponent with optional sign and digits) whose value is
+// a finite double; nothing when it is not.
+std::optional<double> StrictNumber(const QString& text);
+
+// The longest display text: the last position a 16-bit scan can reach.
+inline constexpr qsizetype LongestDisplay = 32767;
+
+enum class ScanOutcome { Found, NotFound, TooLong };
+
+// Looks for `wanted` in `text` from position 1 with the window's 16-bit scan position.
+// Found leaves the position on that character; otherwise its value means nothing. A text
+// longer than 32767 units is not scanned at all: TooLong. The position never wraps.
+ScanOutcome ScanFor(std::int16_t& scanIndex, const QString& text, QChar wanted);
+
+} // namespace modDisplayText

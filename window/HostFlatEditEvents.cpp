@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The display's events as the window's handlers take them. Every key that types a character
+// goes to the key-press handler and is swallowed; other keys are swallowed too, except Tab
+// and Shift+Tab, which move the focus. The text changes only through FlatEdit::SetValue:
+// no context menu, middle-click paste, drop or input method reaches the line edit.
+#include "HostControls.h"
+
+#include "HostKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProxyStyle>
+
+namespace host {
+namespace {
+
+class FlatEditEvents : public QObject {
+public:
+    FlatEditEvents(QLineEdit* edit, Notification gotFocus, KeyPressHandler keyPress,
+                   KeyUpHandler keyUp)
+        : QObject(edit), gotFocus(std::move(gotFocus)), keyPress(std::move(keyPress)),
+          keyUp(std::move(keyUp)) {
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setAcceptDrops(false);
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        // Without an input method the keys arrive as plain key presses; the line edit turns
+        // it back on whenever its read-only lock changes.
+        case QEvent::ReadOnlyChange:
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_InputMethodEnabled, false);
+            return false;
+        case QEvent::KeyPress:
+            return KeyPress(static_cast<const QKeyEvent&>(*event));
+        case QEvent::KeyRelease:
+            return KeyRelease(static_cast<const QKeyEvent&>(*event));
+        case QEvent::FocusIn:
+            gotFocus();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool KeyPress(const QKeyEvent& event) {
+        if (keys::MovesFocus(event)) return false;
+        if (const auto character = keys::CharacterCode(event)) {
+            std::int16_t charCode = *character;
+            keyPress(charCode);
+        }
+        return true;
+    }
+
+    bool KeyRelease(const QKeyEvent& event) {
+        if (!event.isAutoRepeat()) {
+            std::int16_t keyCode = keys::VirtualKey(event);
+            keyUp(keyCode, keys::ShiftState(event));
+        }
+        return true;
+    }
+
+    Notification gotFocus;
+    KeyPressHandler keyPress;
+    KeyUpHandler keyUp;
+};
+
+// The line edit draws its caret as wide as this style says: nothing.
+class NoCaretStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TextCursorWidth) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+void FlatEdit::OnEvents(Notification gotFocus, KeyPressHandler keyPress, KeyUpHandler keyUp) {
+    new FlatEditEvents(Widget, std::move(gotFocus), std::move(keyPress), std::move(keyUp));
+}
+
+void FlatEdit::HideCaret() {
+    if (dynamic_cast<NoCaretStyle*>(Widget->style())) return;
+    auto* style = new NoCaretStyle(QApplication::style()->name());
+    style->setParent(Widget);
+    Widget->setStyle(style);
+}
+
+} // namespace host
