@@ -1,10 +1,54 @@
 // SPDX-License-Identifier: MIT
-// The formula box's handlers: it keeps Expression equal to its text and calculates on Enter.
+// The formula box's handlers: it keeps Expression equal to its text, lets only the
+// characters of an arithmetic expression through, and calculates on Enter. Does not edit
+// the text itself: caret movement, deletion and paste are the box's own.
 #include "frmCalcSolver.h"
 
-// Every write of the box, by the user or the program, also while it is hidden.
-void frmCalcSolver::GsEdit_Change() { Vars.Expression = Controls.GsEdit.Text(); }
+namespace {
 
-// Placeholder bodies so the window links while the key handlers are written.
-void frmCalcSolver::GsEdit_KeyDown(std::int16_t&, std::int16_t) {}
-void frmCalcSolver::GsEdit_KeyPress(std::int16_t&) {}
+constexpr std::int16_t Enter = 13;
+
+// Backspace, Enter, Ctrl+V (paste), ( ) * + - . / 0-9 ^.
+bool IsAcceptedCharacter(std::int16_t code) {
+    switch (code) {
+    case 8:
+    case Enter:
+    case 22:
+    case u'(':
+    case u')':
+    case u'*':
+    case u'+':
+    case u'-':
+    case u'.':
+    case u'/':
+    case u'^':
+        return true;
+    default:
+        return code >= u'0' && code <= u'9';
+    }
+}
+
+} // namespace
+
+// Every write of the box, by the user or the program, also while it is hidden.
+void frmCalcSolver::GsEdit_Change() {
+    Vars.Expression = Controls.GsEdit.Text();
+}
+
+// Enter, main or numeric keypad and with any shift state, calculates; no line break follows.
+void frmCalcSolver::GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) {
+    if (KeyCode != Enter) return;
+    KeyCode = 0;
+    Calculate();
+}
+
+void frmCalcSolver::GsEdit_KeyPress(std::int16_t& KeyAscii) {
+    if (IsAcceptedCharacter(KeyAscii)) {
+        // The key-down of the same Enter has already calculated.
+        if (KeyAscii == Enter) KeyAscii = 0;
+        return;
+    }
+    // Dropped before the message, so the box never holds a refused typed character.
+    KeyAscii = 0;
+    host::MsgBox(QStringLiteral("无效输入"), host::MsgButtons::OK, host::MsgIcon::Information);
+}
