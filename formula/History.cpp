@@ -1,6 +1,40 @@
 // SPDX-License-Identifier: MIT
+// The history table: one numbered row per successful formula-mode calculation, and the
+// recall of a row on a double-click. Never removes a row.
 #include "frmCalcSolver.h"
 
-// Placeholder bodies so the window links while the history is written.
-void frmCalcSolver::AppendHistoryRow() {}
-void frmCalcSolver::JsTable_DblClick() {}
+#include "NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+void frmCalcSolver::AppendHistoryRow() {
+    auto& v = Vars;
+    auto& grid = Controls.JsTable;
+    // The row number is 16-bit: from the 32768th calculation on, the result is still shown
+    // but gets no row, and the rows already stored stay as they are.
+    if (v.HistoryCount == std::numeric_limits<std::int16_t>::max()) return;
+    v.HistoryCount = std::int16_t(v.HistoryCount + 1);
+    grid.AddItem(QString());
+    grid.SetTextMatrix(v.HistoryCount, grid.ColIndex(QStringLiteral("id")),
+                       QString::number(v.HistoryCount));
+    grid.SetTextMatrix(v.HistoryCount, grid.ColIndex(QStringLiteral("jss")), v.Expression);
+    grid.SetTextMatrix(v.HistoryCount, grid.ColIndex(QStringLiteral("jg")),
+                       Controls.KxEdit.Value());
+    grid.SetRow(v.HistoryCount);
+    grid.ShowCell(grid.Row(), 1);
+}
+
+// The notification carries no row: the grid's current row is the one recalled.
+void frmCalcSolver::JsTable_DblClick() {
+    auto& v = Vars;
+    auto& c = Controls;
+    auto& grid = c.JsTable;
+    if (grid.Rows() == 1) return;
+    const int row = grid.Row();
+    c.GsEdit.SetText(grid.TextMatrix(row, grid.ColIndex(QStringLiteral("jss"))));
+    c.KxEdit.SetValue(grid.TextMatrix(row, grid.ColIndex(QStringLiteral("jg"))));
+    const double value = modNumberText::LeadingNumberValue(c.KxEdit.Value().toStdU16String());
+    // A text beyond the double range reads as an infinity, which no calculation could use.
+    v.LastResult = std::isfinite(value) ? value : 0;
+}

@@ -15,6 +15,7 @@ class QMainWindow;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QWidget;
 
 namespace host {
 
@@ -44,8 +45,12 @@ MsgAnswer ShowQtMessageBox(const MsgRequest& request);
 
 // ---- controls ---------------------------------------------------------------------------
 // Key codes are 16-bit and passed by reference: a handler that sets one to 0 discards the key.
+// They are Windows-style virtual keys (13 Enter, 46 Delete, 8 Backspace, letters as
+// upper-case ASCII); the shift state adds 1 for Shift, 2 for Ctrl and 4 for Alt.
 using KeyDownHandler = std::function<void(std::int16_t& keyCode, std::int16_t shift)>;
+using KeyUpHandler = KeyDownHandler;
 using KeyPressHandler = std::function<void(std::int16_t& charCode)>;
+using Notification = std::function<void()>;
 
 int TwipsToPixels(double twips);
 
@@ -57,6 +62,11 @@ public:
     void SetText(const QString& text); // raises the change notification before it returns
     bool Visible() const;              // the control's own flag, also before the window shows
     void SetVisible(bool visible);
+
+    void OnChange(Notification handler); // every change of the text, also while hidden
+    // Key down for every key, then key press for a key that types a character; Tab and
+    // Shift+Tab move the focus instead (HostTextBoxEvents.cpp).
+    void OnKeys(KeyDownHandler keyDown, KeyPressHandler keyPress);
 };
 
 // The flat edit box (KxEdit): the display. Its text changes only through SetValue.
@@ -70,6 +80,10 @@ public:
     void SetReadOnly(bool on);
     void SetEnabled(bool enabled);
     void HideCaret(); // the display never shows a text caret
+
+    // Focus in, key press for every character (the key is always swallowed) and key up;
+    // nothing else may edit the display (HostFlatEditEvents.cpp).
+    void OnEvents(Notification gotFocus, KeyPressHandler keyPress, KeyUpHandler keyUp);
 };
 
 class GroupBox {
@@ -82,6 +96,7 @@ public:
 class Button {
 public:
     QPushButton* Widget = nullptr;
+    void OnClick(Notification handler);
 };
 
 // The history grid (JsTable). Row 0 is the fixed header row; data rows are 1-based.
@@ -94,14 +109,29 @@ public:
     int Rows() const; // the header row included: an empty history reads 1
     int Row() const;  // the current row
     void SetRow(int row);
-    void AddItem(const QString& text); // a new row at the bottom; its first cell gets `text`
+    void AddItem(const QString& text);      // a new row at the bottom; its first cell gets `text`
     int ColIndex(const QString& key) const; // "id", "jss", "jg"
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
     void ShowCell(int row, int col); // scrolls the cell into view
+
+    // A double-click anywhere on the grid, also below the last row or on the header.
+    void OnDblClick(Notification handler);
 };
 
+// A grid widget that reports double-clicks after it has handled them itself.
+QTableWidget* NewGridWidget(QWidget* parent);
+
 // The main window's one operation: its outer height, frame, caption and menu bar included.
+// Without a window manager there is no frame; with one, the height is applied again as
+// soon as the frame is known.
 void SetOuterHeight(QMainWindow& window, float twips);
+
+// Centres the window, frame included, on its screen; again when the frame becomes known,
+// unless the window has been moved meanwhile.
+void CentreOnScreen(QMainWindow& window);
+
+// Loads Qt's own Simplified Chinese translation, so standard buttons read 是(Y), 否(N), 确定.
+void InstallQtTranslation();
 
 } // namespace host

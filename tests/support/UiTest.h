@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// The fixture of every UI test: a fresh, shown window per test, a reset engine, and message
+// boxes answered from a queue and recorded instead of shown.
+#pragma once
+
+#include "QtPrinters.h"
+#include "frmCalcSolver.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;    // modCalculate::Engine = {}; installs a recording answerer; creates
+                              // and shows a fresh window, waits until exposed
+    void TearDown() override; // destroys the window, restores the real message box
+    frmCalcSolver& W();       // the window under test
+    std::vector<host::MsgRequest> Asked; // every box asked, in order
+    std::deque<host::MsgAnswer> Answers; // answers for the next boxes; when empty: Yes for
+                                         // Yes/No, OK for OK boxes
+
+private:
+    std::unique_ptr<frmCalcSolver> window;
+};

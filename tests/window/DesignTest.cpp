@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: MIT
+// The built window against its stored design: every control's kind, container, place,
+// caption and colours, the names a screen reader uses, the menu, the tab order and fonts.
+#include "Design.h"
+#include "UiTest.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Design = UiTest;
+
+QWidget* Control(frmCalcSolver& w, const QString& name) {
+    return w.findChild<QWidget*>(name);
+}
+
+QRect Pixels(const design::Control& c) {
+    return {host::TwipsToPixels(c.Left), host::TwipsToPixels(c.Top), host::TwipsToPixels(c.Width),
+            host::TwipsToPixels(c.Height)};
+}
+
+bool IsKind(QWidget* widget, design::Kind kind) {
+    switch (kind) {
+    case design::Kind::TextBox:
+        return qobject_cast<QPlainTextEdit*>(widget);
+    case design::Kind::FlatEdit:
+        return qobject_cast<QLineEdit*>(widget);
+    case design::Kind::PushButton:
+        return qobject_cast<QPushButton*>(widget);
+    case design::Kind::GroupBox:
+        return qobject_cast<QGroupBox*>(widget);
+    case design::Kind::Grid:
+        return qobject_cast<QTableWidget*>(widget);
+    }
+    return false;
+}
+
+QString Caption(QWidget* widget) {
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    return {};
+}
+
+QString AccessibleName(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+TEST_F(Design, EveryControlStandsWhereTheDesignPutsIt) {
+    const QPalette system = QApplication::palette();
+    for (const auto& c : design::Controls()) {
+        const QString name = design::ObjectName(c);
+        SCOPED_TRACE(name.toStdString());
+        QWidget* widget = Control(W(), name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(IsKind(widget, c.ControlKind));
+        const QString container =
+            c.Container.empty() ? QStringLiteral("ClientArea") : design::Text(c.Container);
+        EXPECT_EQ(widget->parentWidget()->objectName(), container);
+        EXPECT_EQ(widget->geometry(), Pixels(c));
+        EXPECT_EQ(Caption(widget), design::Text(c.Caption));
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_TRUE(widget->isEnabled());
+
+        const QPalette p = widget->palette();
+        switch (c.Colour) {
+        case design::Colours::System:
+            EXPECT_EQ(p.color(QPalette::ButtonText), system.color(QPalette::ButtonText));
+            EXPECT_EQ(p.color(QPalette::Button), system.color(QPalette::Button));
+            break;
+        case design::Colours::RedCaption:
+            EXPECT_EQ(p.color(QPalette::ButtonText), QColor(255, 0, 0));
+            EXPECT_EQ(p.color(QPalette::Button), system.color(QPalette::Button));
+            break;
+        case design::Colours::DisplayText:
+            EXPECT_EQ(p.color(QPalette::Text), system.color(QPalette::ButtonText));
+            EXPECT_EQ(p.color(QPalette::Base), system.color(QPalette::Base));
+            break;
+        }
+    }
+}
+
+// Written out as a user reads the keypad, independently of the design table.
+TEST_F(Design, KeypadReadsRowByRowAsDesigned) {
+    const std::map<QString, std::vector<QString>> rows = {
+        {"GroupBox2", {"n! Sin x^3", "Ln Cos x^2", "1/x Tan x^y", "Lg Cot sqrt"}},
+        {"GroupBox1", {"MC", "MR", "M-", "M+"}},
+        {"GroupBox3", {"( )", "+ -", "* /", "pi ."}},
+        {"GroupBox4", {"7 8 9", "4 5 6", "1 2 3", "0 ="}},
+    };
+    for (const auto& [group, expected] : rows) {
+        SCOPED_TRACE(group.toStdString());
+        auto buttons = Control(W(), group)->findChildren<QPushButton*>();
+        std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        std::vector<QString> read;
+        int rowTop = -1;
+        for (auto* b : buttons) {
+            if (b->y() != rowTop)
+                read.emplace_back();
+            else
+                read.back() += u' ';
+            read.back() += b->text();
+            rowTop = b->y();
+        }
+        EXPECT_EQ(read, expected);
+    }
+}
+
+TEST_F(Design, KeysWithSizesOfTheirOwn) {
+    auto& c = W().Controls;
+    const QRect equals = c.PushButton4[10].Widget->geometry();
+    EXPECT_EQ(c.PushButton4[10].Widget->text(), "=");
+    EXPECT_EQ(equals.left(), c.PushButton4[6].Widget->geometry().left()) << "under 2";
+    EXPECT_EQ(equals.right(), c.PushButton4[9].Widget->geometry().right()) << "to the end of 3";
+    EXPECT_EQ(c.PushButton2[10].Widget->text(), "sqrt");
+    EXPECT_EQ(c.PushButton2[11].Widget->text(), "x^y");
+    EXPECT_EQ(c.PushButton2[10].Widget->height(), 29);
+    EXPECT_EQ(c.PushButton2[11].Widget->height(), 29);
+    EXPECT_EQ(c.PushButton2[0].Widget->height(), 30);
+}
+
+TEST_F(Design, EachKeyGroupOverlapsItsRightHandNeighbourByOnePixel) {
+    const char* leftToRight[] = {"GroupBox2", "GroupBox1", "GroupBox3", "GroupBox4"};
+    for (int i = 0; i + 1 < 4; ++i) {
+        const QRect left = Control(W(), leftToRight[i])->geometry();
+        const QRect right = Control(W(), leftToRight[i + 1])->geometry();
+        EXPECT_EQ(left.right() + 1 - right.left(), 1) << leftToRight[i];
+        EXPECT_EQ(left.top(), right.top());
+    }
+}
+
+// A screen reader must tell every control apart: each has a name, and no two share one.
+TEST_F(Design, EveryControlHasItsOwnAccessibleName) {
+    const std::map<QString, QString> named = {
+        {"GsEdit", "公式"},      {"KxEdit", "显示"},      {"JsTable", "历史记录"},
+        {"GroupBox1", "存储键"}, {"GroupBox2", "函数键"}, {"GroupBox3", "运算符键"},
+        {"GroupBox4", "数字键"}, {"GroupBox7", "显示栏"},
+    };
+    QSet<QString> seen;
+    for (const auto& c : design::Controls()) {
+        const QString name = design::ObjectName(c);
+        SCOPED_TRACE(name.toStdString());
+        const QString spoken = AccessibleName(Control(W(), name));
+        const auto it = named.find(name);
+        EXPECT_EQ(spoken, it != named.end() ? it->second : design::Text(c.Caption));
+        EXPECT_FALSE(spoken.isEmpty());
+        EXPECT_FALSE(seen.contains(spoken));
+        seen.insert(spoken);
+    }
+    EXPECT_EQ(Control(W(), "GroupBox1")->property("title").toString(), "") << "no visible title";
+}
+
+TEST_F(Design, ObjectNamesAreDesignNamesWithElementIndexes) {
+    auto& c = W().Controls;
+    EXPECT_EQ(c.PushButton2[10].Widget->objectName(), "PushButton2_10");
+    EXPECT_EQ(c.PushButton4[0].Widget->objectName(), "PushButton4_0");
+    EXPECT_EQ(c.GsEdit.Widget->objectName(), "GsEdit");
+    EXPECT_EQ(c.KxEdit.Widget->objectName(), "KxEdit");
+    EXPECT_EQ(c.JsTable.Widget->objectName(), "JsTable");
+    EXPECT_EQ(W().objectName(), "frmCalcSolver");
+}
+
+TEST_F(Design, MenuBarHoldsTwoPlainItems) {
+    const auto actions = W().menuBar()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->objectName(), "gs");
+    EXPECT_EQ(actions[0]->text(), "公式计算器(&G)");
+    EXPECT_EQ(actions[1]->objectName(), "kx");
+    EXPECT_EQ(actions[1]->text(), "科学计算器(&K)");
+    for (QAction* action : actions) {
+        EXPECT_EQ(action->menu(), nullptr);
+        EXPECT_FALSE(action->isCheckable());
+        EXPECT_TRUE(action->shortcut().isEmpty());
+    }
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(W().menuBar());
+    ASSERT_EQ(bar->childCount(), 2);
+    EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "公式计算器(G)");
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "科学计算器(K)");
+    EXPECT_FALSE(W().menuBar()->isNativeMenuBar());
+}
+
+TEST_F(Design, WindowIsAFixedWidthCaptionedWindowWithoutMinimizeOrMaximize) {
+    EXPECT_EQ(W().windowTitle(), "计算器");
+    EXPECT_EQ(W().width(), 532);
+    EXPECT_EQ(W().minimumWidth(), 532);
+    EXPECT_EQ(W().maximumWidth(), 532);
+    const auto flags = W().windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
+// Controls sit below the menu bar and inside the window, in both modes.
+TEST_F(Design, EveryShownControlFitsBelowTheMenuBar) {
+    for (bool scientific : {false, true}) {
+        SCOPED_TRACE(scientific ? "scientific" : "formula");
+        if (scientific) W().kx_Click();
+        QWidget* client = W().centralWidget();
+        EXPECT_GE(client->geometry().top(), W().menuBar()->geometry().bottom() + 1);
+        for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible()) continue;
+            EXPECT_TRUE(client->rect().contains(child->geometry()))
+                << child->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Design, TabVisitsTheControlsInTheDesignedOrder) {
+    std::vector<QString> expected;
+    for (const auto& stop : design::TabOrder())
+        if (!stop.Name.starts_with(u"GroupBox"))
+            expected.push_back(design::ObjectName(stop.Name, stop.Index));
+    ASSERT_EQ(expected.size(), 41u);
+    const std::vector<QString> tail = {"MSBtn",   "CEBtn",          "BackBtn",        "KxEdit",
+                                       "JsTable", "PushButton2_11", "PushButton2_10", "GsEdit"};
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), expected.end() - 8));
+
+    W().Controls.PushButton1[0].Widget->setFocus();
+    std::vector<QString> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        visited.push_back(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "PushButton1_0") << "wraps around";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "GsEdit");
+}
+
+TEST_F(Design, TabPassesOverTheHiddenControlsInScientificMode) {
+    W().kx_Click();
+    W().Controls.BackBtn.Widget->setFocus();
+    std::vector<QString> visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited, (std::vector<QString>{"KxEdit", "PushButton2_11", "PushButton2_10",
+                                             "PushButton1_0"}));
+}
+
+TEST_F(Design, GridUsesAnInstalledChineseFontAtNinePointsAndOthersTheDefaultFont) {
+    const QFont font = W().Controls.JsTable.Widget->font();
+    const QFontInfo resolved(font);
+    EXPECT_EQ(resolved.pointSize(), 9);
+    EXPECT_EQ(resolved.weight(), QFont::Normal);
+    EXPECT_TRUE(
+        QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::SimplifiedChinese))
+        << resolved.family().toStdString();
+    const QFontMetrics metrics(font);
+    for (QChar ch : QStringLiteral("编号计算式结果"))
+        EXPECT_TRUE(metrics.inFont(ch));
+
+    for (const auto& c : design::Controls()) {
+        if (c.ControlKind == design::Kind::Grid) continue;
+        EXPECT_FALSE(Control(W(), design::ObjectName(c))->testAttribute(Qt::WA_SetFont))
+            << design::ObjectName(c).toStdString();
+    }
+}
+
+} // namespace

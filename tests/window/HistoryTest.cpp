@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+// The history grid: its set-up, appending rows, and recalling a row with a double-click.
+#include "UiTest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <limits>
+
+namespace {
+
+using History = UiTest;
+
+// What Calculate does around the append: the expression and the shown result.
+void Append(frmCalcSolver& w, const QString& expression, const QString& shown) {
+    w.Vars.Expression = expression;
+    w.Controls.KxEdit.SetValue(shown);
+    w.AppendHistoryRow();
+}
+
+QStringList RowTexts(const host::Grid& grid, int row) {
+    return {grid.TextMatrix(row, 0), grid.TextMatrix(row, 1), grid.TextMatrix(row, 2)};
+}
+
+QPoint CellCentre(QTableWidget* table, int row, int col) {
+    return table->visualRect(table->model()->index(row - 1, col)).center();
+}
+
+TEST_F(History, GridIsSetUpWithItsColumnsAndColours) {
+    const auto& grid = W().Controls.JsTable;
+    QTableWidget* table = grid.Widget;
+    EXPECT_EQ(RowTexts(grid, 0), (QStringList{"编号", "计算式", "结果"}));
+    EXPECT_EQ(grid.ColIndex("id"), 0);
+    EXPECT_EQ(grid.ColIndex("jss"), 1);
+    EXPECT_EQ(grid.ColIndex("jg"), 2);
+    EXPECT_EQ(grid.ColIndex("nothing"), -1);
+    EXPECT_EQ(table->columnWidth(0), 46);
+    EXPECT_EQ(table->columnWidth(1), 311);
+    EXPECT_EQ(table->columnWidth(2), 117);
+    for (int col = 0; col < 3; ++col)
+        EXPECT_EQ(table->horizontalHeaderItem(col)->textAlignment(), int(Qt::AlignCenter));
+
+    const QPalette p = table->palette();
+    EXPECT_EQ(p.color(QPalette::Highlight), QColor(255, 255, 192));
+    EXPECT_EQ(p.color(QPalette::HighlightedText), QColor(0, 0, 0));
+    EXPECT_EQ(p.color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(p.color(QPalette::AlternateBase), QColor(242, 249, 255));
+    EXPECT_TRUE(table->alternatingRowColors());
+    QStyleOptionViewItem option;
+    EXPECT_EQ(QColor::fromRgba(
+                  QRgb(table->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table))),
+              QColor(140, 189, 235));
+    EXPECT_TRUE(table->showGrid());
+    EXPECT_FALSE(table->verticalHeader()->isVisible());
+}
+
+TEST_F(History, RowsAreNumberedFromOneAndTheNewestIsCurrent) {
+    auto& grid = W().Controls.JsTable;
+    Append(W(), "1+2", "3");
+    EXPECT_EQ(W().Vars.HistoryCount, 1);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(RowTexts(grid, 1), (QStringList{"1", "1+2", "3"}));
+    EXPECT_EQ(grid.Row(), 1);
+
+    Append(W(), "1-1.25", "-0.25");
+    Append(W(), "1/2", "0.5");
+    EXPECT_EQ(W().Vars.HistoryCount, 3);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(RowTexts(grid, 2), (QStringList{"2", "1-1.25", "-0.25"}));
+    EXPECT_EQ(RowTexts(grid, 3), (QStringList{"3", "1/2", "0.5"}));
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_TRUE(grid.Widget->selectionModel()->isRowSelected(2, {})) << "the new row is selected";
+}
+
+TEST_F(History, CellsAlignAsTheirColumnsSay) {
+    Append(W(), "1+2", "3");
+    Append(W(), "12", "1E+15");
+    const QTableWidget* table = W().Controls.JsTable.Widget;
+    const auto align = [&](int row, int col) {
+        return Qt::Alignment(table->item(row - 1, col)->textAlignment()) & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(align(1, 0), Qt::AlignHCenter) << "numbers are centred";
+    EXPECT_EQ(align(1, 1), Qt::AlignLeft) << "an expression is text";
+    EXPECT_EQ(align(1, 2), Qt::AlignRight) << "a result is a number";
+    EXPECT_EQ(align(2, 1), Qt::AlignRight) << "an expression that is a number";
+    EXPECT_EQ(align(2, 2), Qt::AlignRight);
+}
+
+TEST_F(History, NewRowIsScrolledIntoView) {
+    for (int i = 1; i <= 40; ++i)
+        Append(W(), QString::number(i), QString::number(i));
+    QTableWidget* table = W().Controls.JsTable.Widget;
+    const QRect last = table->visualRect(table->model()->index(39, 1));
+    EXPECT_TRUE(table->viewport()->rect().contains(last));
+    EXPECT_FALSE(
+        table->viewport()->rect().intersects(table->visualRect(table->model()->index(0, 1))))
+        << "the first row has scrolled away";
+}
+
+TEST_F(History, RowsAndNumberingSurviveModeSwitches) {
+    for (const char* e : {"1", "2", "3"})
+        Append(W(), e, e);
+    W().kx_Click();
+    EXPECT_EQ(W().Controls.JsTable.Rows(), 4);
+    W().gs_Click();
+    Append(W(), "4", "4");
+    EXPECT_EQ(RowTexts(W().Controls.JsTable, 4), (QStringList{"4", "4", "4"}));
+    EXPECT_EQ(RowTexts(W().Controls.JsTable, 1), (QStringList{"1", "1", "1"}));
+}
+
+TEST_F(History, DoubleClickOnARowRecallsItsExpressionAndResult) {
+    Append(W(), "1+2", "3");
+    Append(W(), "1-1.25", "-0.25");
+    Append(W(), "10^15", "1E+15");
+    auto& v = W().Vars;
+    v.LastStatus = true;
+    v.ResultShown = true;
+    QTableWidget* table = W().Controls.JsTable.Widget;
+
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 2, 2));
+    EXPECT_EQ(W().Controls.GsEdit.Text(), "1-1.25");
+    EXPECT_EQ(v.Expression, "1-1.25") << "the box's change handler ran";
+    EXPECT_EQ(W().Controls.KxEdit.Value(), "-0.25");
+    EXPECT_EQ(v.LastResult, -0.25);
+    EXPECT_TRUE(v.LastStatus);
+    EXPECT_TRUE(v.ResultShown);
+    EXPECT_EQ(v.HistoryCount, 3);
+    EXPECT_EQ(W().Controls.JsTable.Rows(), 4);
+    EXPECT_EQ(RowTexts(W().Controls.JsTable, 2), (QStringList{"2", "1-1.25", "-0.25"}));
+}
+
+TEST_F(History, DoubleClickOutsideTheRowsRecallsTheCurrentRow) {
+    Append(W(), "1/2", "0.5");
+    Append(W(), "10^15", "1E+15");
+    QTableWidget* table = W().Controls.JsTable.Widget;
+    const QPoint below(table->viewport()->width() / 2, table->viewport()->height() - 5);
+    ASSERT_FALSE(table->indexAt(below).isValid());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(W().Controls.GsEdit.Text(), "10^15");
+    EXPECT_EQ(W().Controls.KxEdit.Value(), "1E+15");
+    EXPECT_EQ(W().Vars.LastResult, 1e15);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, 0));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(W().Controls.GsEdit.Text(), "1/2") << "a click made row 1 current";
+    EXPECT_EQ(W().Vars.LastResult, 0.5);
+
+    W().Controls.GsEdit.SetText(QString());
+    QHeaderView* header = table->horizontalHeader();
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                       QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    EXPECT_EQ(W().Controls.GsEdit.Text(), "1/2") << "the header is part of the grid";
+}
+
+TEST_F(History, DoubleClickOnAnEmptyGridChangesNothing) {
+    W().Controls.GsEdit.SetText("7*");
+    W().Vars.LastResult = 4;
+    QTableWidget* table = W().Controls.JsTable.Widget;
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->viewport()->rect().center());
+    EXPECT_EQ(W().Controls.GsEdit.Text(), "7*");
+    EXPECT_EQ(W().Controls.KxEdit.Value(), "0");
+    EXPECT_EQ(W().Vars.LastResult, 4);
+}
+
+// The leading-number value of the recalled text, for the texts results are shown in.
+TEST_F(History, RecallReadsTheShownResultBack) {
+    const std::pair<const char*, double> cases[] = {
+        {"3", 3},        {"0.5", 0.5},         {"-0.25", -0.25},
+        {"1E+15", 1e15}, {"1.5E-07", 1.5e-07}, {"0.333333333333333", 0.333333333333333},
+        {"1.8E+308", 0}, // beyond the double range: nothing usable to recall
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        Append(W(), "x", text);
+        W().JsTable_DblClick();
+        EXPECT_EQ(W().Controls.KxEdit.Value(), text);
+        EXPECT_EQ(W().Vars.LastResult, value);
+    }
+}
+
+TEST_F(History, ClickSelectsTheWholeRowAndNothingEditsACell) {
+    Append(W(), "1+2", "3");
+    Append(W(), "2+2", "4");
+    QTableWidget* table = W().Controls.JsTable.Widget;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, 2));
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(0, {}));
+
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, 1));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClicks(table, "9");
+    EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr) << "no cell editor was opened";
+    EXPECT_EQ(RowTexts(W().Controls.JsTable, 1), (QStringList{"1", "1+2", "3"}));
+}
+
+// The row number is 16-bit. Filling every row also shows that appending stays fast.
+TEST_F(History, ThirtyTwoThousandSevenHundredSixtyEighthCalculationGetsNoRow) {
+    constexpr int last = std::numeric_limits<std::int16_t>::max();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= last; ++i)
+        Append(W(), "1+1", "2");
+    const qint64 fillMs = timer.elapsed();
+    EXPECT_LT(fillMs, 20000) << "appending must not slow down with the row count";
+    std::printf("%d rows appended in %lld ms\n", last, static_cast<long long>(fillMs));
+
+    auto& grid = W().Controls.JsTable;
+    ASSERT_EQ(W().Vars.HistoryCount, last);
+    EXPECT_EQ(RowTexts(grid, last), (QStringList{"32767", "1+1", "2"}));
+
+    Append(W(), "6*7", "42");
+    EXPECT_EQ(W().Vars.HistoryCount, last);
+    EXPECT_EQ(grid.Rows(), last + 1);
+    EXPECT_EQ(RowTexts(grid, last), (QStringList{"32767", "1+1", "2"}));
+    EXPECT_EQ(W().Controls.KxEdit.Value(), "42") << "the result itself is still shown";
+
+    W().JsTable_DblClick();
+    EXPECT_EQ(W().Controls.GsEdit.Text(), "1+1") << "the window keeps working";
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// The host layer's controls over Qt widgets: texts, values, visibility and places.
+// Key events live in HostTextBoxEvents.cpp and HostFlatEditEvents.cpp, the grid in
+// HostGrid.cpp, message boxes in HostMessageBox.cpp.
+#include "HostControls.h"
+
+#include "NumberText.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace host {
+
+int TwipsToPixels(double twips) {
+    return int(std::lround(twips / 15.0));
+}
+
+// ---- TextBox ----------------------------------------------------------------------------
+QString TextBox::Text() const {
+    return Widget->toPlainText();
+}
+
+void TextBox::SetText(const QString& text) {
+    Widget->setPlainText(text);
+}
+
+bool TextBox::Visible() const {
+    return Widget->isVisibleTo(Widget->parentWidget());
+}
+
+void TextBox::SetVisible(bool visible) {
+    Widget->setVisible(visible);
+}
+
+void TextBox::OnChange(Notification handler) {
+    QObject::connect(Widget, &QPlainTextEdit::textChanged, Widget, std::move(handler));
+}
+
+// ---- FlatEdit ---------------------------------------------------------------------------
+QString FlatEdit::Value() const {
+    return Widget->text();
+}
+
+void FlatEdit::SetValue(const QString& text) {
+    Widget->setText(text);
+}
+
+void FlatEdit::SetValue(int zero) {
+    Widget->setText(QString::number(zero));
+}
+
+void FlatEdit::SetValue(double number) {
+    Widget->setText(QString::fromStdU16String(modNumberText::NumberText(number)));
+}
+
+void FlatEdit::SetReadOnly(bool on) {
+    Widget->setReadOnly(on);
+}
+
+void FlatEdit::SetEnabled(bool enabled) {
+    Widget->setEnabled(enabled);
+}
+
+// ---- GroupBox, Button -------------------------------------------------------------------
+void GroupBox::SetTop(float twips) {
+    Widget->move(Widget->x(), TwipsToPixels(twips));
+}
+
+void GroupBox::SetVisible(bool visible) {
+    Widget->setVisible(visible);
+}
+
+void Button::OnClick(Notification handler) {
+    QObject::connect(Widget, &QPushButton::clicked, Widget,
+                     [handler = std::move(handler)] { handler(); });
+}
+
+} // namespace host

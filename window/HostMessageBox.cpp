@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Message boxes: every box of the calculator is a modal QMessageBox titled "Varnix提示",
+// unless an answerer is installed (tests). Also loads Qt's Chinese standard button texts.
+#include "HostControls.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace host {
+namespace {
+
+MsgAnswerer& Answerer() {
+    static MsgAnswerer answerer;
+    return answerer;
+}
+
+} // namespace
+
+MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon) {
+    const MsgRequest request{prompt, buttons, icon, QStringLiteral("Varnix提示")};
+    if (Answerer()) return Answerer()(request);
+    return ShowQtMessageBox(request);
+}
+
+void SetMsgAnswerer(MsgAnswerer answerer) {
+    Answerer() = std::move(answerer);
+}
+
+MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
+    const bool yesNo = request.Buttons == MsgButtons::YesNo;
+    QMessageBox box(
+        request.Icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+        request.Title, request.Prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    box.exec();
+    // Closing the box or pressing Escape answers like its escape button: No, or OK.
+    if (!yesNo) return MsgAnswer::OK;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+void InstallQtTranslation() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        qWarning("qtbase_zh_CN.qm not found in %s: standard buttons stay in English",
+                 qPrintable(folder));
+}
+
+} // namespace host

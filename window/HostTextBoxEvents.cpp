@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// The formula box's key events as the window's handlers take them: key down for every key,
+// then key press for a key that types a character; a handler that sets its code to 0
+// swallows the key. Characters an input method commits are typed too. Paste from the
+// context menu, a middle click and drops are left to the box unfiltered.
+#include "HostControls.h"
+
+#include "HostKeys.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace host {
+namespace {
+
+class TextBoxKeys : public QObject {
+public:
+    TextBoxKeys(QPlainTextEdit* box, KeyDownHandler keyDown, KeyPressHandler keyPress)
+        : QObject(box), box(box), keyDown(std::move(keyDown)), keyPress(std::move(keyPress)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return Swallow(static_cast<const QKeyEvent&>(*event));
+        case QEvent::InputMethod:
+            return Filter(static_cast<const QInputMethodEvent&>(*event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    // True when the box must not see the key.
+    bool Swallow(const QKeyEvent& event) {
+        if (keys::MovesFocus(event)) return false;
+        std::int16_t keyCode = keys::VirtualKey(event);
+        keyDown(keyCode, keys::ShiftState(event));
+        if (keyCode == 0) return true;
+        if (keys::IsAltChord(event)) return true; // the box would type the letter of Alt+letter
+        const auto character = keys::CharacterCode(event);
+        if (!character) return false;
+        std::int16_t charCode = *character;
+        keyPress(charCode);
+        return charCode == 0 || EditFromChord(event, charCode);
+    }
+
+    // The two control characters the box accepts are edits whatever chord typed them;
+    // Qt's box binds them to its own keys only, so Ctrl+H and Ctrl+Shift+V are done here.
+    bool EditFromChord(const QKeyEvent& event, std::int16_t charCode) {
+        if (charCode == 22 && !event.matches(QKeySequence::Paste)) {
+            box->paste();
+            return true;
+        }
+        if (charCode == 8 && event.key() != Qt::Key_Backspace) {
+            QTextCursor cursor = box->textCursor();
+            cursor.deletePreviousChar();
+            box->setTextCursor(cursor);
+            return true;
+        }
+        return false;
+    }
+
+    // Passes each committed character through the key-press handler; the box receives only
+    // those the handler keeps. A surrogate pair is one character, seen by its first unit.
+    bool Filter(const QInputMethodEvent& event) {
+        const QString& commit = event.commitString();
+        if (forwarding || commit.isEmpty()) return false;
+        QString kept;
+        for (qsizetype i = 0; i < commit.size();) {
+            const bool pair = commit[i].isHighSurrogate() && i + 1 < commit.size() &&
+                              commit[i + 1].isLowSurrogate();
+            const QStringView character = QStringView(commit).mid(i, pair ? 2 : 1);
+            auto charCode = static_cast<std::int16_t>(character.front().unicode());
+            keyPress(charCode);
+            if (charCode != 0) kept += character;
+            i += character.size();
+        }
+        if (kept == commit) return false;
+        QInputMethodEvent filtered(event.preeditString(), event.attributes());
+        filtered.setCommitString(kept, event.replacementStart(), event.replacementLength());
+        forwarding = true;
+        QCoreApplication::sendEvent(box, &filtered);
+        forwarding = false;
+        return true;
+    }
+
+    QPlainTextEdit* box;
+    KeyDownHandler keyDown;
+    KeyPressHandler keyPress;
+    bool forwarding = false;
+};
+
+} // namespace
+
+void TextBox::OnKeys(KeyDownHandler keyDown, KeyPressHandler keyPress) {
+    new TextBoxKeys(Widget, std::move(keyDown), std::move(keyPress));
+}
+
+} // namespace host
