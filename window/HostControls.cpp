@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <cmath>
 
 namespace host {
@@ -25,6 +26,8 @@ QString TextBox::Text() const {
 
 void TextBox::SetText(const QString& text) {
     Widget->setPlainText(text);
+    // The user goes on typing where the program's text ends, not in front of it.
+    Widget->moveCursor(QTextCursor::End);
 }
 
 bool TextBox::Visible() const {

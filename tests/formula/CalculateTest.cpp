@@ -29,6 +29,16 @@ TEST_F(FormulaTest, WorkedExampleCompletesAsksAndRecords) {
     EXPECT_EQ(W().Vars.Expression, "");
 }
 
+// After the program completes the text, the user's next keys extend it at its end.
+TEST_F(FormulaTest, TypingAfterACompletionContinuesAtTheEnd) {
+    TypeAndEnter("2*(3+4");
+    Type("+1");
+
+    EXPECT_EQ(BoxText(), "2*(3+4)+1");
+    Enter();
+    EXPECT_EQ(Display(), "15");
+}
+
 TEST_F(FormulaTest, DeclinedPromptChangesNothingElse) {
     TypeAndEnter("5");
     ClearBox();
