@@ -67,8 +67,10 @@ private:
         return false;
     }
 
-    // Passes each committed character through the key-press handler; the box receives only
-    // those the handler keeps. A surrogate pair is one character, seen by its first unit.
+    // Passes each committed character through the key-press handler; the box receives those
+    // it keeps up to the first it refuses. The rest of that commit is dropped with it, so one
+    // commit (a Chinese word, a pasted sentence) asks one box, not one per character. A
+    // surrogate pair is one character, seen by its first unit.
     bool Filter(const QInputMethodEvent& event) {
         const QString& commit = event.commitString();
         if (forwarding || commit.isEmpty()) return false;
@@ -79,7 +81,8 @@ private:
             const QStringView character = QStringView(commit).mid(i, pair ? 2 : 1);
             auto charCode = static_cast<std::int16_t>(character.front().unicode());
             keyPress(charCode);
-            if (charCode != 0) kept += character;
+            if (charCode == 0) break;
+            kept += character;
             i += character.size();
         }
         if (kept == commit) return false;

@@ -177,13 +177,13 @@ TEST_F(FormulaTest, InputMethodTextIsFilteredLikeTypedText) {
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("你好"));
     QApplication::sendEvent(Box(), &commit);
-    EXPECT_EQ(Prompts(), QStringList(2, InvalidInputText));
+    EXPECT_EQ(Prompts(), QStringList(1, InvalidInputText)); // one box for the whole word
     EXPECT_EQ(BoxText(), "1");
 
-    QInputMethodEvent mixed; // one message for the full-width "=" and one for the pair
-    mixed.setCommitString(QStringLiteral("+2＝😀"));
+    QInputMethodEvent mixed; // kept up to the full-width "=", which ends the commit
+    mixed.setCommitString(QStringLiteral("+2＝3😀"));
     QApplication::sendEvent(Box(), &mixed);
-    EXPECT_EQ(Prompts(), QStringList(4, InvalidInputText));
+    EXPECT_EQ(Prompts(), QStringList(2, InvalidInputText));
     EXPECT_EQ(BoxText(), "1+2");
     EXPECT_EQ(W().Vars.Expression, "1+2");
 }

@@ -151,17 +151,22 @@ TEST_F(TextBoxKeys, CtrlAIsACharacterNotASelectAll) {
     EXPECT_FALSE(widget.textCursor().hasSelection());
 }
 
-TEST_F(TextBoxKeys, InputMethodCharactersAreTypedOneByOne) {
-    // The handler keeps digits only.
-    box.OnKeys([](std::int16_t&, std::int16_t) {},
-               [this](std::int16_t& ch) {
-                   presses.push_back(ch);
-                   if (ch < '0' || ch > '9') ch = 0;
-               });
+TEST_F(TextBoxKeys, InputMethodCharactersAreTypedOneByOneUntilOneIsRefused) {
+    // A box of its own whose handler keeps digits only.
+    QPlainTextEdit digitsOnly;
+    host::TextBox digitsBox;
+    digitsBox.Widget = &digitsOnly;
+    std::vector<std::int16_t> seen;
+    digitsBox.OnKeys([](std::int16_t&, std::int16_t) {},
+                     [&seen](std::int16_t& ch) {
+                         seen.push_back(ch);
+                         if (ch < '0' || ch > '9') ch = 0;
+                     });
     QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("1a2"));
-    QApplication::sendEvent(&widget, &commit);
-    EXPECT_EQ(widget.toPlainText(), "12");
+    commit.setCommitString(QStringLiteral("12a3"));
+    QApplication::sendEvent(&digitsOnly, &commit);
+    EXPECT_EQ(digitsOnly.toPlainText(), "12");
+    EXPECT_EQ(seen, (std::vector<std::int16_t>{'1', '2', 'a'}));
 }
 
 TEST_F(TextBoxKeys, TabMovesTheFocusAndReachesNoHandler) {
