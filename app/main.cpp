@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.calcsolver.CalcSolver"));
     host::InstallQtTranslation();
     frmCalcSolver window;
     window.show();

@@ -6,6 +6,7 @@
 #include "Design.h"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -126,6 +127,7 @@ void SetTabOrder(QWidget& client) {
 frmCalcSolver::frmCalcSolver() {
     setObjectName(QStringLiteral("frmCalcSolver"));
     setWindowTitle(design::Text(design::Window().Caption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/calcsolver-40x42.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedWidth(host::TwipsToPixels(design::Window().ClientWidth));

@@ -1,0 +1,240 @@
+# SPDX-License-Identifier: MIT
+"""What a screen reader learns from the real calculator, through AT-SPI.
+
+Run by AtSpiSession.sh inside a private X server and session bus. It drives the window with
+real X events (xdotool) and checks the events and the tree a screen reader would read:
+every new result on the display is announced, the Tab key reaches every push button, and
+each message box is an alert that carries its title, its text and its buttons.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+STEP_TIMEOUT = 15  # seconds
+
+
+class Failure(Exception):
+    pass
+
+
+class Events:
+    """Every AT-SPI event of the kinds a screen reader follows, in the order received."""
+
+    KINDS = ("object:text-changed", "object:state-changed:focused", "window:create",
+             "window:activate")
+
+    def __init__(self):
+        self.seen = []
+        pyatspi.Registry.registerEventListener(self._record, *self.KINDS)
+
+    def _record(self, event):
+        try:
+            name, role = event.source.name, event.source.getRoleName()
+        except Exception:  # the source may be gone already
+            name = role = None
+        self.seen.append((event.type, name, role, event.detail1, str(event.any_data)))
+
+    def mark(self):
+        return len(self.seen)
+
+    def wait(self, what, matches, since):
+        """Waits for an event after `since` that `matches`; returns it."""
+        def probe():
+            return next((e for e in self.seen[since:] if matches(e)), None)
+        return wait_for(what, probe)
+
+
+def pump(seconds):
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(what, probe, timeout=STEP_TIMEOUT):
+    """Delivers events and polls `probe` until it returns something true; returns that."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        pump(0.05)
+        try:
+            last = probe()
+        except Exception as error:  # the tree changes under our feet while the app works
+            last = error
+        if last and not isinstance(last, Exception):
+            return last
+    raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click(node):
+    xdotool("mousemove", *centre(node))
+    xdotool("click", 1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+class Calculator:
+    def __init__(self, path):
+        self.process = subprocess.Popen([path])
+        self.app = wait_for("the calculator on the accessibility bus", self._application)
+        self.frame = wait_for("its window", lambda: self.find("计算器", "frame"))
+
+    def _application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name == "calcsolver":
+                return app
+        return None
+
+    def find(self, name, role, root=None):
+        return pyatspi.findDescendant(
+            root or self.app, lambda n: n.name == name and n.getRoleName() == role)
+
+    def control(self, name, role):
+        return wait_for(f"the {role} {name!r}", lambda: self.find(name, role))
+
+    def push_buttons(self):
+        found = pyatspi.findAllDescendants(
+            self.frame, lambda n: n.getRoleName() == "push button" and showing(n))
+        return {n.name for n in found}
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def expect_announced(calc, events, since, result):
+    """The display has told AT-SPI that it now holds `result`."""
+    events.wait(f"the display to announce {result!r}",
+                lambda e: e[0] == "object:text-changed:insert" and e[1] == "显示"
+                and e[2] == "text" and e[4] == result, since)
+    display = calc.control("显示", "text").queryText()
+    if display.getText(0, -1) != result:
+        raise Failure(f"display reads {display.getText(0, -1)!r}, not {result!r}")
+
+
+def check_tab_chain(calc, events):
+    """Tab from the first focus stop round to it again; every push button must get focus."""
+    buttons = calc.push_buttons()
+    if len(buttons) != 38:
+        raise Failure(f"expected the 38 push buttons of the design, found {sorted(buttons)}")
+    # A click on the window's bottom margin, where it does nothing, gives it the keyboard.
+    x, _ = centre(calc.frame)
+    box = calc.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", x, box.y + box.height - 3)
+    xdotool("click", 1)
+    pump(1)
+    reached = []
+    for _ in range(60):
+        since = events.mark()
+        xdotool("key", "Tab")
+        event = events.wait("the focus to move on Tab",
+                            lambda e: e[0] == "object:state-changed:focused" and e[3] == 1,
+                            since)
+        stop = (event[1], event[2])
+        if reached and stop == reached[0]:
+            break
+        reached.append(stop)
+    else:
+        raise Failure(f"Tab never came round: {reached}")
+    missing = buttons - {name for name, role in reached if role == "push button"}
+    if missing:
+        raise Failure(f"push buttons Tab never reaches: {sorted(missing)} (reached {reached})")
+    for name, role in (("公式", "text"), ("显示", "text")):
+        if (name, role) not in reached:
+            raise Failure(f"Tab never reaches the {role} {name!r}: {reached}")
+    print(f"tab chain: {len(reached)} stops, all {len(buttons)} push buttons among them")
+
+
+def check_message_box(calc, events, since, prompt, buttons, answer_key):
+    """A box appears as an alert titled Varnix提示 with its prompt and buttons."""
+    events.wait("the box's window to be announced",
+                lambda e: e[0] in ("window:create", "window:activate") and e[1] == "Varnix提示",
+                since)
+    box = calc.control("Varnix提示", "alert")
+    wait_for(f"the prompt {prompt!r} in the box", lambda: calc.find(prompt, "label", box))
+    for name in buttons:
+        wait_for(f"the button {name!r} in the box", lambda: calc.find(name, "push button", box))
+    xdotool("key", answer_key)
+    wait_for("the box to close", lambda: calc.find("Varnix提示", "alert") is None)
+
+
+def run(path):
+    events = Events()
+    calc = Calculator(path)
+    try:
+        print("the Tab key reaches every push button")
+        check_tab_chain(calc, events)
+
+        print("formula mode: each result is announced, a repeated one too")
+        click(calc.control("公式", "text"))
+        since = events.mark()
+        xdotool("type", "--delay", 60, "6*7")
+        xdotool("key", "Return")
+        expect_announced(calc, events, since, "42")
+        since = events.mark()
+        xdotool("key", "Return")
+        expect_announced(calc, events, since, "42")
+
+        print("the parenthesis question is read with its title, text and buttons")
+        xdotool("key", "ctrl+a", "BackSpace")  # ctrl+a is refused: dismiss that box first
+        check_message_box(calc, events, 0, "无效输入", ["确定"], "Return")
+        xdotool("key", "ctrl+End", "BackSpace", "BackSpace", "BackSpace")
+        since = events.mark()
+        xdotool("type", "--delay", 60, "2*(3")
+        xdotool("key", "Return")
+        check_message_box(calc, events, since, "输入是否结束？", ["是(Y)", "否(N)"], "Return")
+        expect_announced(calc, events, since, "6")
+
+        print("a failed calculation's message is read out")
+        xdotool("key", "ctrl+End", *["BackSpace"] * 5)
+        since = events.mark()
+        xdotool("type", "--delay", 60, "1+")
+        xdotool("key", "Return")
+        check_message_box(calc, events, since, "计算错误，可能存在无法计算字符", ["确定"],
+                          "Return")
+
+        print("scientific mode: keypad results are announced")
+        since = events.mark()
+        click(calc.control("科学计算器(K)", "menu item"))
+        wait_for("the formula box to hide",
+                 lambda: (lambda n: n is None or not showing(n))(calc.find("公式", "text")))
+        for key in ("1", "/", "4", "="):
+            click(calc.control(key, "push button"))
+        expect_announced(calc, events, since, "0.25")
+        since = events.mark()
+        for key in ("9", "x^2"):
+            click(calc.control(key, "push button"))
+        expect_announced(calc, events, since, "81")
+    finally:
+        calc.close()
+    print("accessibility: all steps passed")
+
+
+if __name__ == "__main__":
+    try:
+        run(sys.argv[1])
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
