@@ -6,18 +6,9 @@ real X events (xdotool) and checks the events and the tree a screen reader would
 every new result on the display is announced, the Tab key reaches every push button, and
 each message box is an alert that carries its title, its text and its buttons.
 """
-import subprocess
-import sys
-import time
-
 import pyatspi
-from gi.repository import GLib
-
-STEP_TIMEOUT = 15  # seconds
-
-
-class Failure(Exception):
-    pass
+from atspi_session import (Calculator, Failure, centre, click, extents, main, pump, showing,
+                           text, type_keys, wait_for, xdotool)
 
 
 class Events:
@@ -47,81 +38,10 @@ class Events:
         return wait_for(what, probe)
 
 
-def pump(seconds):
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT):
-    """Delivers events and polls `probe` until it returns something true; returns that."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < deadline:
-        pump(0.05)
-        try:
-            last = probe()
-        except Exception as error:  # the tree changes under our feet while the app works
-            last = error
-        if last and not isinstance(last, Exception):
-            return last
-    raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True)
-
-
-def centre(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x + box.width // 2, box.y + box.height // 2
-
-
-def click(node):
-    xdotool("mousemove", *centre(node))
-    xdotool("click", 1)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-class Calculator:
-    def __init__(self, path):
-        self.process = subprocess.Popen([path])
-        self.app = wait_for("the calculator on the accessibility bus", self._application)
-        self.frame = wait_for("its window", lambda: self.find("计算器", "frame"))
-
-    def _application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name == "calcsolver":
-                return app
-        return None
-
-    def find(self, name, role, root=None):
-        return pyatspi.findDescendant(
-            root or self.app, lambda n: n.name == name and n.getRoleName() == role)
-
-    def control(self, name, role):
-        return wait_for(f"the {role} {name!r}", lambda: self.find(name, role))
-
-    def push_buttons(self):
-        found = pyatspi.findAllDescendants(
-            self.frame, lambda n: n.getRoleName() == "push button" and showing(n))
-        return {n.name for n in found}
-
-    def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+def push_buttons(calc):
+    found = pyatspi.findAllDescendants(
+        calc.frame, lambda n: n.getRoleName() == "push button" and showing(n))
+    return {n.name for n in found}
 
 
 def expect_announced(calc, events, since, result):
@@ -129,20 +49,20 @@ def expect_announced(calc, events, since, result):
     events.wait(f"the display to announce {result!r}",
                 lambda e: e[0] == "object:text-changed:insert" and e[1] == "显示"
                 and e[2] == "text" and e[4] == result, since)
-    display = calc.control("显示", "text").queryText()
-    if display.getText(0, -1) != result:
-        raise Failure(f"display reads {display.getText(0, -1)!r}, not {result!r}")
+    display = text(calc.control("显示", "text"))
+    if display != result:
+        raise Failure(f"display reads {display!r}, not {result!r}")
 
 
 def check_tab_chain(calc, events):
     """Tab from the first focus stop round to it again; every push button must get focus."""
-    buttons = calc.push_buttons()
+    buttons = push_buttons(calc)
     if len(buttons) != 38:
         raise Failure(f"expected the 38 push buttons of the design, found {sorted(buttons)}")
     # A click on the window's bottom margin, where it does nothing, gives it the keyboard.
     x, _ = centre(calc.frame)
-    box = calc.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    xdotool("mousemove", x, box.y + box.height - 3)
+    _, y, _, height = extents(calc.frame)
+    xdotool("mousemove", x, y + height - 3)
     xdotool("click", 1)
     pump(1)
     reached = []
@@ -190,7 +110,7 @@ def run(path):
         print("formula mode: each result is announced, a repeated one too")
         click(calc.control("公式", "text"))
         since = events.mark()
-        xdotool("type", "--delay", 60, "6*7")
+        type_keys("6*7")
         xdotool("key", "Return")
         expect_announced(calc, events, since, "42")
         since = events.mark()
@@ -202,7 +122,7 @@ def run(path):
         check_message_box(calc, events, 0, "无效输入", ["确定"], "Return")
         xdotool("key", "ctrl+End", "BackSpace", "BackSpace", "BackSpace")
         since = events.mark()
-        xdotool("type", "--delay", 60, "2*(3")
+        type_keys("2*(3")
         xdotool("key", "Return")
         check_message_box(calc, events, since, "输入是否结束？", ["是(Y)", "否(N)"], "Return")
         expect_announced(calc, events, since, "6")
@@ -210,7 +130,7 @@ def run(path):
         print("a failed calculation's message is read out")
         xdotool("key", "ctrl+End", *["BackSpace"] * 5)
         since = events.mark()
-        xdotool("type", "--delay", 60, "1+")
+        type_keys("1+")
         xdotool("key", "Return")
         check_message_box(calc, events, since, "计算错误，可能存在无法计算字符", ["确定"],
                           "Return")
@@ -233,8 +153,4 @@ def run(path):
 
 
 if __name__ == "__main__":
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    main(run)

@@ -5,95 +5,15 @@ Run by EndToEnd.sh inside a private X server and session bus. Every step waits, 
 time limit, until the accessibility tree shows the expected state.
 """
 import subprocess
-import sys
-import time
 
-import pyatspi
-
-STEP_TIMEOUT = 15  # seconds
+from atspi_session import (Calculator, Failure, click, extents, main, showing, text, type_keys,
+                           wait_for, xdotool)
 
 
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT):
-    """Polls `probe` until it returns something true; returns that value."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < deadline:
-        try:
-            last = probe()
-        except Exception as error:  # the tree changes under our feet while the app works
-            last = error
-        if last and not isinstance(last, Exception):
-            return last
-        time.sleep(0.1)
-    raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True)
-
-
-def extents(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
-
-
-def centre(node):
-    x, y, width, height = extents(node)
-    return x + width // 2, y + height // 2
-
-
-def click(node, times=1):
-    x, y = centre(node)
-    xdotool("mousemove", x, y)
-    xdotool("click", "--repeat", times, "--delay", 120, 1)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def text(node):
-    return node.queryText().getText(0, -1)
-
-
-class Calculator:
-    def __init__(self, path):
-        self.process = subprocess.Popen([path])
-        self.app = wait_for("the calculator on the accessibility bus", self._application)
-        self.frame = wait_for("its window", lambda: self.find("计算器", "frame", self.app))
-
-    def _application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name == "calcsolver":
-                return app
-        return None
-
-    def find(self, name, role, root=None):
-        """Searches the whole application: message boxes are windows of their own."""
-        return pyatspi.findDescendant(
-            root or self.app, lambda n: n.name == name and n.getRoleName() == role)
-
-    def control(self, name, role):
-        return wait_for(f"the {role} {name!r}", lambda: self.find(name, role))
-
-    def rows(self):
-        table = self.control("历史记录", "table").queryTable()
-        return [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
-                for r in range(table.nRows)]
-
-    def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+def history_rows(calc):
+    table = calc.control("历史记录", "table").queryTable()
+    return [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
+            for r in range(table.nRows)]
 
 
 def expect_layout(calc, height, formula_shown, screen):
@@ -123,11 +43,7 @@ def expect_text(calc, name, value):
 
 
 def expect_rows(calc, rows):
-    wait_for(f"history rows {rows}", lambda: calc.rows() == rows)
-
-
-def type_keys(keys):
-    xdotool("type", "--delay", 60, keys)
+    wait_for(f"history rows {rows}", lambda: history_rows(calc) == rows)
 
 
 def run(path):
@@ -198,8 +114,4 @@ def run(path):
 
 
 if __name__ == "__main__":
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    main(run)
