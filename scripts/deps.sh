@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     fonts-wqy-microhei
     xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream groff-base dpkg-dev file
 )
 
 missing=()
