@@ -364,29 +364,29 @@ int NestingOf(const std::string& text) {
 
 } // namespace
 
-CorpusClass MakeCorpus(const ClassSpec& spec) {
-    Generator generator(spec.Seed);
-    CorpusClass corpus{spec, {}, 0, 0, 0};
-    corpus.Texts.reserve(static_cast<std::size_t>(spec.Count));
+CorpusClass MakeCorpus(const ClassSpec& plan) {
+    Generator generator(plan.Seed);
+    CorpusClass corpus{plan, {}, 0, 0, 0};
+    corpus.Texts.reserve(static_cast<std::size_t>(plan.Count));
     // Room for the parentheses that a spine's side sums and the function arguments add.
-    const int spineDepth = spec.MaxNesting - 3;
-    int length = spec.Length;
-    while (static_cast<int>(corpus.Texts.size()) < spec.Count) {
+    const int spineDepth = plan.MaxNesting - 3;
+    int length = plan.Length;
+    while (static_cast<int>(corpus.Texts.size()) < plan.Count) {
         const int i = static_cast<int>(corpus.Texts.size());
         Piece p;
-        if (spec.Deep) {
-            const int depth = 4 + (spineDepth - 4) * i / std::max(1, spec.Count - 1);
+        if (plan.Deep) {
+            const int depth = 4 + (spineDepth - 4) * i / std::max(1, plan.Count - 1);
             p = generator.Spine(length, depth);
         } else {
             // Lengths spread over +-25% of the class length; a sum overshoots by a few.
             const int budget = length * 3 / 4 + i % (length / 2 + 1) - 3;
-            p = generator.Sum(budget, spec.MaxNesting);
+            p = generator.Sum(budget, plan.MaxNesting);
         }
-        if (spec.PeerLimit != 0 && p.Peer.size() >= spec.PeerLimit) {
+        if (plan.PeerLimit != 0 && p.Peer.size() >= plan.PeerLimit) {
             length -= length / 20; // try this text again, a little shorter
             continue;
         }
-        length = spec.Length;
+        length = plan.Length;
         CorpusText text;
         text.Utf8 = p.Ours;
         text.Ours.assign(p.Ours.begin(), p.Ours.end()); // ASCII: one unit per byte

@@ -38,6 +38,6 @@ struct CorpusClass {
 };
 
 // The same spec always yields the same texts, on every platform.
-CorpusClass MakeCorpus(const ClassSpec& spec);
+CorpusClass MakeCorpus(const ClassSpec& plan);
 
 } // namespace bench
