@@ -364,7 +364,7 @@ int NestingOf(const std::string& text) {
 
 } // namespace
 
-CorpusClass MakeCorpus(const ClassSpec& plan) {
+CorpusClass MakeCorpus(const ClassPlan& plan) {
     Generator generator(plan.Seed);
     CorpusClass corpus{plan, {}, 0, 0, 0};
     corpus.Texts.reserve(static_cast<std::size_t>(plan.Count));

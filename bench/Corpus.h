@@ -19,7 +19,7 @@ struct CorpusText {
     int Depth = 0;       // deepest parenthesis nesting of the text
 };
 
-struct ClassSpec {
+struct ClassPlan {
     const char* Name;
     int Count;             // texts in the class
     int Length;            // target length of each text, in characters
@@ -30,14 +30,14 @@ struct ClassSpec {
 };
 
 struct CorpusClass {
-    ClassSpec Spec;
+    ClassPlan Plan;
     std::vector<CorpusText> Texts;
     std::size_t Bytes = 0;     // UTF-8 bytes of all texts
     std::size_t PeerBytes = 0; // bytes of all muParser translations
     int MaxDepth = 0;
 };
 
-// The same spec always yields the same texts, on every platform.
-CorpusClass MakeCorpus(const ClassSpec& plan);
+// The same plan always yields the same texts, on every platform.
+CorpusClass MakeCorpus(const ClassPlan& plan);
 
 } // namespace bench

@@ -22,7 +22,7 @@ namespace {
 using namespace bench;
 
 struct BenchClass {
-    ClassSpec Spec;
+    ClassPlan Plan;
     double GoalMBps; // 0: no throughput goal for this class
 };
 
@@ -96,7 +96,7 @@ void PrintTable(const std::vector<Row>& rows) {
                 "muParser ms", "expr/s", "MB/s", "ratio");
     for (const Row& r : rows) {
         const auto texts = static_cast<double>(r.Corpus->Texts.size());
-        std::printf("%-10s %6zu %9zu %7.1f %5d | %9.3f | %9.2f %11.0f %8.1f | ", r.Class->Spec.Name,
+        std::printf("%-10s %6zu %9zu %7.1f %5d | %9.3f | %9.2f %11.0f %8.1f | ", r.Class->Plan.Name,
                     r.Corpus->Texts.size(), r.Corpus->Bytes,
                     static_cast<double>(r.Corpus->Bytes) / texts, r.Corpus->MaxDepth, r.Floor * 1e3,
                     r.Ours * 1e3, texts / r.Ours, MBps(r.Corpus->Bytes, r.Ours));
@@ -111,7 +111,7 @@ void PrintTable(const std::vector<Row>& rows) {
 void PrintGoals(const std::vector<Row>& rows) {
     std::printf("\nGoals: >= %.0fx muParser's throughput; >= 50 MB/s where marked\n", GoalRatio);
     for (const Row& r : rows) {
-        std::printf("  %-10s ", r.Class->Spec.Name);
+        std::printf("  %-10s ", r.Class->Plan.Name);
         if (r.Peer > 0) {
             const bool ok = r.Peer / r.Ours >= GoalRatio;
             std::printf("ratio %.1fx %s", r.Peer / r.Ours, ok ? "met" : "MISSED");
@@ -157,14 +157,14 @@ int main(int argc, char** argv) {
     checks.reserve(Classes.size());
     bool passed = true;
     for (const BenchClass& c : Classes) {
-        corpora.push_back(MakeCorpus(c.Spec));
+        corpora.push_back(MakeCorpus(c.Plan));
         checks.push_back(CheckClass(corpora.back(), peer));
         const ClassCheck& k = checks.back();
         const bool ok = k.Passed(corpora.back().Texts.size());
         passed = passed && ok;
         std::printf("check %-10s %zu texts: engine %d failed, %d wrong, %d unlike muParser; "
                     "muParser %d refused, %d wrong: %s\n",
-                    c.Spec.Name, corpora.back().Texts.size(), k.OursFailed, k.OursWrong,
+                    c.Plan.Name, corpora.back().Texts.size(), k.OursFailed, k.OursWrong,
                     k.OursVsPeer, k.PeerRefused, k.PeerWrong, ok ? "ok" : "FAILED");
         std::fputs(k.Problems.c_str(), stdout);
     }
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
         Row row{&Classes[i], &corpora[i], &checks[i]};
         if (!TimeClass(row, peer, reps)) {
             std::printf("A timed pass of %s computed other values than its check.\n",
-                        Classes[i].Spec.Name);
+                        Classes[i].Plan.Name);
             return 1;
         }
         rows.push_back(row);
