@@ -56,17 +56,15 @@ double ReadArgument() {
 }
 
 enum class Unit {
-    None,    // the argument is used as it is
-    Follows, // converted by ToRadians, so it follows AngleMode
-    Degrees, // sets AngleMode to 2 before the argument is read, then converts
+    None,    // the argument is a plain number
+    Degrees, // the circular functions: the argument is an angle in degrees
 };
 
 // The steps shared by every function but lg: argument, conversion, error check, value.
 template <Unit U, double (*Formula)(double)> std::optional<double> Function() {
     auto& s = Engine;
-    if constexpr (U == Unit::Degrees) s.AngleMode = 2;
     ReadArgument();
-    if constexpr (U != Unit::None) ToRadians();
+    if constexpr (U == Unit::Degrees) ToRadians();
     if (s.ErrorFlag) return std::nullopt;
     return Formula(s.Accumulator);
 }
@@ -218,13 +216,13 @@ constexpr std::array<Builtin, 31> Builtins = {{
     {u"ln", Function<Unit::None, LnOf>},
     {u"cos", Function<Unit::Degrees, CosOf>},
     {u"cot", Function<Unit::Degrees, CotOf>},
-    {u"csc", Function<Unit::Follows, CscOf>},
-    {u"hcsc", Function<Unit::Follows, HcscOf>},
-    {u"hcos", Function<Unit::Follows, HcosOf>},
-    {u"hcot", Function<Unit::Follows, HcotOf>},
-    {u"hsec", Function<Unit::Follows, HsecOf>},
-    {u"hsin", Function<Unit::Follows, HsinOf>},
-    {u"htan", Function<Unit::Follows, HtanOf>},
+    {u"csc", Function<Unit::Degrees, CscOf>},
+    {u"hcsc", Function<Unit::None, HcscOf>},
+    {u"hcos", Function<Unit::None, HcosOf>},
+    {u"hcot", Function<Unit::None, HcotOf>},
+    {u"hsec", Function<Unit::None, HsecOf>},
+    {u"hsin", Function<Unit::None, HsinOf>},
+    {u"htan", Function<Unit::None, HtanOf>},
     {u"ihcos", Function<Unit::None, IhcosOf>},
     {u"ihcsc", Function<Unit::None, IhcscOf>},
     {u"ihcot", Function<Unit::None, IhcotOf>},
@@ -237,7 +235,7 @@ constexpr std::array<Builtin, 31> Builtins = {{
     {u"isec", Function<Unit::None, IsecOf>},
     {u"isin", Function<Unit::None, IsinOf>},
     {u"itan", Function<Unit::None, ItanOf>},
-    {u"sec", Function<Unit::Follows, SecOf>},
+    {u"sec", Function<Unit::Degrees, SecOf>},
     {u"sin", Function<Unit::Degrees, SinOf>},
     {u"tan", Function<Unit::Degrees, TanOf>},
 }};
@@ -278,7 +276,7 @@ static_assert(KeyedBuiltins.front().Key != 0, "built-in names are lowercase lett
 
 void ToRadians() {
     auto& s = Engine;
-    if (s.AngleMode == 2) s.Accumulator = Mul(s.Accumulator, std::numbers::pi / 180);
+    s.Accumulator = Mul(s.Accumulator, std::numbers::pi / 180);
 }
 
 BuiltinBranch FindBuiltin(std::u16string_view name) {

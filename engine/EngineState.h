@@ -31,7 +31,6 @@ struct EngineState {
     std::u16string ErrorText;             // text of the last recorded error
     bool HelpFlag = false;                // "help" was met in this evaluation
     bool AssignFlag = false;              // an assignment was made in this evaluation
-    std::int16_t AngleMode = 0;           // 2 once sin, cos, tan or cot has been read: degrees
     std::vector<std::u16string> VarNames; // user variables, in order of first assignment
     std::vector<double> VarValues;
     int FactorDepth = 0;          // ParseFactor calls under way; bounded to protect the stack

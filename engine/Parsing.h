@@ -25,7 +25,7 @@ std::optional<double> ParseSum();
 std::optional<double> ParseTerm();
 std::optional<double> ParseFactor();
 
-// Accumulator from degrees to radians once AngleMode is 2. No trap.
+// Accumulator from degrees to radians. No trap.
 void ToRadians();
 
 // The branch of ParseFactor for a keyword or function name; null for any other name.

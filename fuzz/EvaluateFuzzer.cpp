@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target: a sequence of arbitrary UTF-16 texts through one engine, so that answers,
-// variables and the angle unit carry over, checking after each evaluation what must hold
-// whatever the text. Does not judge the value of a successful evaluation beyond its form.
+// libFuzzer target: a sequence of arbitrary UTF-16 texts through one engine, so that answers
+// and variables carry over, checking after each evaluation what must hold whatever the text.
+// Does not judge the value of a successful evaluation beyond its form.
 //
 // Input bytes decode to texts as follows, which keeps seed files readable:
 //   '\n'           ends one text and starts the next;
@@ -130,8 +130,6 @@ void CheckOne(const std::u16string& text) {
     Require(s.VarNames.size() == s.VarValues.size(), "variable arrays differ in length", text);
     for (const double v : s.VarValues)
         Require(std::isfinite(v), "a variable is not finite", text);
-    Require(s.AngleMode == 0 || s.AngleMode == 2, "angle mode is neither 0 nor 2", text);
-    Require(before.AngleMode != 2 || s.AngleMode == 2, "degrees were switched off", text);
     Require(s.VarNames.size() >= before.VarNames.size(), "a variable disappeared", text);
     if (first.Ok) {
         Require(!s.ErrorFlag && !s.HelpFlag, "success with an error or help recorded", text);
@@ -155,7 +153,6 @@ void CheckOne(const std::u16string& text) {
     Require(std::equal(s.VarValues.begin(), s.VarValues.end(), again.State.VarValues.begin(),
                        again.State.VarValues.end(), SameBits),
             "variable values differ on a repeat", text);
-    Require(again.State.AngleMode == s.AngleMode, "angle mode differs on a repeat", text);
     Require(again.State.ErrorText == s.ErrorText, "error text differs on a repeat", text);
 }
 

@@ -197,7 +197,7 @@ TEST_F(EvalCli, ExitStatusTellsWhetherEverythingSucceeded) {
     }
 }
 
-// ans, variables and the angle unit live as long as the run, from line to line.
+// ans and variables live as long as the run, from line to line; angle units never carry over.
 TEST_F(EvalCli, LinesShareOneEngine) {
     struct Row {
         const char* name;
@@ -208,7 +208,8 @@ TEST_F(EvalCli, LinesShareOneEngine) {
         {"variables", "x=5\nx*2\nx=x+1\nx\ny\n", "5\n10\n6\n6\nerror: Calculation Error\n"},
         {"ans survives a failure", "2+3\n1/0\nans*2\nans\n",
          "5\nerror: Error: Division By Zero\n10\n10\n"},
-        {"angle unit", "csc 30\nsin 30\ncsc 30\n", "-1.01211335307018\n0.5\n2\n"},
+        {"angle unit", "sec(60)\nhsin(1)\nsin 1\nsec(60)\nhsin(1)\n",
+         "2\n1.1752011936438\n0.0174524064372835\n2\n1.1752011936438\n"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(RunLines(row.input).output, row.output) << row.name;

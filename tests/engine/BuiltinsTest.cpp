@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The keywords, the functions with their formulas as written, and the sticky angle unit.
+// The keywords, the functions with their formulas as written, and their angle units.
 #include "EngineFixture.h"
 
 #include <set>
@@ -11,43 +11,45 @@ using modCalculate::Engine;
 
 class BuiltinsTest : public EngineTest {};
 
-// Radians until the first sin, cos, tan or cot; degrees from then on, for good.
-TEST_F(BuiltinsTest, ConvertingFunctionsFollowTheStickyAngleMode) {
-    ExpectValues({
-        {"csc in radians", u"csc 30", -1.01211335307018},
-        {"sec in radians", u"sec 60", -1.04996469027974},
-        {"hsin in radians", u"hsin 1", 1.1752011936438},
-        {"htan in radians", u"htan 1", 0.761594155955765},
-        {"hsec in radians", u"hsec 1", 0.648054273663885},
-        {"hcot in radians", u"hcot 1", 1.31303528549933},
-        {"hcsc in radians", u"hcsc 1", 0.850918128239322},
-        {"hcos of 0", u"hcos 0", 1},
-    });
-    EXPECT_EQ(Engine.AngleMode, 0);
-    ExpectErrors({{"hcos overflows in radians", u"hcos 710", Overflow}});
-
-    ExpectValues({{"sin switches to degrees", u"sin 30", 0.5}});
-    EXPECT_EQ(Engine.AngleMode, 2);
-    ExpectValues({
-        {"csc in degrees", u"csc 30", 2},
-        {"sec in degrees", u"sec 60", 2},
-        {"hsin in degrees", u"hsin 1", 0.0174541786295951},
-        {"hcos in degrees", u"hcos 710", 120413.930695778},
-        {"hcos of 0 either way", u"hcos 0", 1},
-        {"inverse functions never convert", u"isin 0.5", 0.523598775598299},
-        {"icos in radians too", u"icos 0.5", 1.0471975511966},
-    });
-}
-
-TEST_F(BuiltinsTest, DegreesAreSetBeforeTheArgumentIsRead) {
-    // sin inside csc's argument switches before csc converts, so csc takes 0.5 degrees.
-    ExpectValues({{"csc of sin", u"csc(sin 30)", 114.59301348013}});
-}
-
-TEST_F(BuiltinsTest, AFailedEvaluationStillSwitchesToDegrees) {
+// One text, one answer: the circular functions always take degrees and the hyperbolic ones a
+// plain number, whatever was evaluated before.
+TEST_F(BuiltinsTest, AngleUnitsDoNotDependOnEarlierEvaluations) {
+    const auto expectUnits = [] {
+        ExpectValues({
+            {"sec in degrees", u"sec 60", 2},
+            {"csc in degrees", u"csc 30", 2},
+            {"tan in degrees", u"tan 45", 1},
+            {"cot in degrees", u"cot 45", 1},
+            {"hsin of a plain number", u"hsin 1", 1.1752011936438},
+            {"htan of a plain number", u"htan 1", 0.761594155955765},
+            {"hsec of a plain number", u"hsec 1", 0.648054273663885},
+            {"hcot of a plain number", u"hcot 1", 1.31303528549933},
+            {"hcsc of a plain number", u"hcsc 1", 0.850918128239322},
+            {"hcos of 0", u"hcos 0", 1},
+            {"inverse functions answer in radians", u"isin 0.5", 0.523598775598299},
+            {"icos in radians", u"icos 0.5", 1.0471975511966},
+        });
+        ExpectErrors({{"hcos overflows", u"hcos 710", Overflow}});
+    };
+    {
+        SCOPED_TRACE("fresh engine");
+        expectUnits();
+    }
+    ExpectValues({{"sin", u"sin 30", 0.5}});
+    {
+        SCOPED_TRACE("after sin");
+        expectUnits();
+    }
     ExpectErrors({{"cos without argument", u"cos", CalcError}});
-    EXPECT_EQ(Engine.AngleMode, 2);
-    ExpectValues({{"csc now in degrees", u"csc 30", 2}});
+    {
+        SCOPED_TRACE("after a failed cos");
+        expectUnits();
+    }
+}
+
+TEST_F(BuiltinsTest, NestedCircularFunctionsBothTakeDegrees) {
+    // sin 30 is 0.5, and csc takes that as 0.5 degrees.
+    ExpectValues({{"csc of sin", u"csc(sin 30)", 114.59301348013}});
 }
 
 TEST_F(BuiltinsTest, CircularFunctionsInDegrees) {
