@@ -64,8 +64,8 @@ void BackScientific(frmCalcSolver& w) {
     const QChar taken = v.Expression.back();
     v.Expression.chop(1);
     if (taken == u'(') {
-        // The display showed the "(" after the number typed before it, or alone.
-        QString kept = shown.endsWith(u'(') ? shown.chopped(1) : shown;
+        // The display shows the "(" after the number typed before it, or alone.
+        QString kept = shown.endsWith(u'(') ? shown.chopped(1) : QString();
         if (kept.isEmpty()) {
             kept = QStringLiteral("0");
             v.Expression += kept;

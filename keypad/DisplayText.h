@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading the keypad's texts: the leading-number value, the strict number conversion of
-// MS and the 16-bit character scans of the "." and "=" guards. Writes no control and
-// holds no state.
+// MS, the display's number written as an operand, and the 16-bit character scans of the "."
+// and "=" guards. Writes no control and holds no state.
 #pragma once
 
 #include <QString>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The function keys. Scientific mode: an immediate operation on the number on the display,
-// which discards any pending calculation and puts the result in its place; "x^y" enters "^"
-// instead. Formula mode: they
-// edit the formula text and evaluate nothing.
+// which discards any pending calculation and leaves the result as the whole of it; "x^y"
+// enters "^" instead. Formula mode: they edit the formula text and evaluate nothing.
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
