@@ -79,6 +79,8 @@ void frmCalcSolver::Calculate() {
     }
     v.ResultShown = true;
     v.Expression.clear();
+    // Scientific mode goes on from the number shown, the result or what stood before a failure.
+    if (v.IsScientific) TakeShownValue();
 }
 
 void frmCalcSolver::ShowResult() {

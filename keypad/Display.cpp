@@ -5,10 +5,18 @@
 
 #include "DisplayText.h"
 
+#include <optional>
+
 namespace {
 
 bool IsOperator(const QString& piece) {
     return piece == u"-" || piece == u"+" || piece == u"*" || piece == u"/" || piece == u"^";
+}
+
+// The pending part ends here: no number follows yet.
+bool EndsPending(const QString& expression) {
+    const QChar last = expression.back();
+    return last == u'(' || IsOperator(QString(last));
 }
 
 bool IsDigit(const QString& piece) {
@@ -32,6 +40,48 @@ bool StartsNewOperand(const QString& piece, const QString& shown, bool resultSho
     return resultShown || modDisplayText::ReadsAsZero(shown);
 }
 
+// Back on a typed number removes its last character from the display and Expression; a
+// number of one character becomes 0 in both. A value a key put there (a result, pi, the
+// memory) is left as it is: its digits were never typed. With no number entered, Back takes
+// the last operator or "(" back, and the number before it is the operand again.
+void BackScientific(frmCalcSolver& w) {
+    auto& v = w.Vars;
+    auto& display = w.Controls.KxEdit;
+    const QString shown = display.Value();
+    const QString pending = w.PendingPart();
+    if (pending.size() < v.Expression.size()) {
+        if (!v.OperandTyped) return;
+        const QString kept = shown.size() > 1 ? shown.chopped(1) : QStringLiteral("0");
+        display.SetValue(kept);
+        v.Expression = pending + kept;
+        v.OperandLength = kept.size();
+        return;
+    }
+    if (v.Expression.isEmpty()) {
+        display.SetValue(0);
+        return;
+    }
+    const QChar taken = v.Expression.back();
+    v.Expression.chop(1);
+    if (taken == u'(') {
+        // The display shows the "(" after the number typed before it, or alone.
+        QString kept = shown.endsWith(u'(') ? shown.chopped(1) : QString();
+        if (kept.isEmpty()) {
+            kept = QStringLiteral("0");
+            v.Expression += kept;
+        }
+        display.SetValue(kept);
+        v.OperandLength = kept.size();
+        v.OperandTyped = true;
+        v.ResultShown = false;
+        return;
+    }
+    if (v.Expression.isEmpty() || EndsPending(v.Expression)) return;
+    const auto operand = v.OperandTyped ? std::optional(shown) : modDisplayText::OperandText(shown);
+    v.OperandLength = operand ? operand->size() : 0;
+    v.ResultShown = !v.OperandTyped;
+}
+
 } // namespace
 
 void frmCalcSolver::AppendEntry(const QString& piece) {
@@ -42,16 +92,25 @@ void frmCalcSolver::AppendEntry(const QString& piece) {
         return;
     }
     // An operator goes into Expression only: the display keeps the operand before it.
-    if (!IsOperator(piece)) {
-        const QString shown = display.Value();
-        const QString entered =
-            StartsNewOperand(piece, shown, v.ResultShown) ? piece : shown + piece;
-        // The display holds no more than its 16-bit scans can walk; a piece beyond that is
-        // not entered at all, so the display and Expression stay in step.
-        if (entered.size() > modDisplayText::LongestDisplay) return;
-        display.SetValue(entered);
+    if (IsOperator(piece)) {
+        v.Expression += piece;
+        v.OperandLength = 0;
+        return;
     }
-    v.Expression += piece;
+    const QString shown = display.Value();
+    const QString entered = StartsNewOperand(piece, shown, v.ResultShown) ? piece : shown + piece;
+    // The display holds no more than its 16-bit scans can walk; a piece beyond that is
+    // not entered at all, so the display and Expression stay in step.
+    if (entered.size() > modDisplayText::LongestDisplay) return;
+    display.SetValue(entered);
+    // What the display shows is the operand: a new number takes the old one's place.
+    v.Expression = PendingPart() + entered;
+    if (piece == u"(") {
+        v.OperandLength = 0; // "(" ends the pending part; the display keeps it as typed
+    } else {
+        v.OperandLength = entered.size();
+        v.OperandTyped = true;
+    }
 }
 
 void frmCalcSolver::KxEdit_GotFocus() {
@@ -93,15 +152,8 @@ void frmCalcSolver::KxEdit_KeyUp(std::int16_t& KeyCode, std::int16_t) {
 }
 
 void frmCalcSolver::BackBtn_Click() {
-    auto& v = Vars;
-    if (v.IsScientific) {
-        const QString shown = Controls.KxEdit.Value();
-        if (shown.size() > 1) {
-            Controls.KxEdit.SetValue(shown.chopped(1));
-            if (!v.Expression.isEmpty()) v.Expression.chop(1);
-        } else {
-            Controls.KxEdit.SetValue(0);
-        }
+    if (Vars.IsScientific) {
+        BackScientific(*this);
         return;
     }
     QString formula = Controls.GsEdit.Text();

@@ -73,6 +73,30 @@ std::optional<double> StrictNumber(const QString& text) {
     return value;
 }
 
+std::optional<QString> OperandText(const QString& text) {
+    if (!IsWholeNumber(text)) return std::nullopt;
+    // Digits typed beyond the double range stay as typed: the engine reads them the same way.
+    if (!text.contains(u'E') && !text.startsWith(u'-')) return text;
+    if (!StrictNumber(text)) return std::nullopt;
+    const bool negative = text.startsWith(u'-');
+    const qsizetype e = text.indexOf(u'E');
+    QString digits = text.mid(negative ? 1 : 0, e < 0 ? -1 : e - (negative ? 1 : 0));
+    // The digits shown, with the point moved by the exponent: exactly the number shown.
+    qsizetype point = digits.indexOf(u'.');
+    if (point < 0)
+        point = digits.size();
+    else
+        digits.remove(point, 1);
+    if (e >= 0) point += text.mid(e + 1).toInt();
+    if (point <= 0)
+        digits = QStringLiteral("0.") + QString(-point, u'0') + digits;
+    else if (point < digits.size())
+        digits.insert(point, u'.');
+    else
+        digits += QString(point - digits.size(), u'0');
+    return negative ? QStringLiteral("(-") + digits + u')' : u'(' + digits + u')';
+}
+
 ScanOutcome ScanFor(std::int16_t& scanIndex, const QString& text, QChar wanted) {
     static_assert(LongestDisplay == std::numeric_limits<std::int16_t>::max());
     if (text.size() > LongestDisplay) return ScanOutcome::TooLong;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading the keypad's texts: the leading-number value, the strict number conversion of
-// MS and the 16-bit character scans of the "." and "=" guards. Writes no control and
-// holds no state.
+// MS, the display's number written as an operand, and the 16-bit character scans of the "."
+// and "=" guards. Writes no control and holds no state.
 #pragma once
 
 #include <QString>
@@ -20,6 +20,13 @@ bool ReadsAsZero(const QString& text);
 // least one digit, optional "E"/"e" exponent with optional sign and digits) whose value is
 // a finite double; nothing when it is not.
 std::optional<double> StrictNumber(const QString& text);
+
+// The display text as an operand that the engine reads back as the number shown. The engine
+// has no exponent notation ("1E+20" would read as 1*e+20), and a leading minus binds looser
+// than "!" and "^" ("-3^2" is -9), so such a number is written out in plain decimals, its
+// point moved, inside parentheses; any other number is the text as it stands. Nothing when
+// the text is not one number ("(", ".", "2(").
+std::optional<QString> OperandText(const QString& text);
 
 // The longest display text: the last position a 16-bit scan can reach.
 inline constexpr qsizetype LongestDisplay = 32767;

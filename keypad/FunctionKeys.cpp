@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The function keys. Scientific mode: an immediate operation on the number on the display,
-// which discards any pending calculation; "x^y" enters "^" instead. Formula mode: they
-// edit the formula text and evaluate nothing.
+// which discards any pending calculation and leaves the result as the whole of it; "x^y"
+// enters "^" instead. Formula mode: they edit the formula text and evaluate nothing.
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
 #include "modCalculate.h"
 
 #include <array>
-#include <charconv>
-#include <optional>
 
 namespace {
 
@@ -38,26 +36,6 @@ constexpr std::array<FunctionKey, 12> Keys = {{
     {u"", u"", u"", u"^"},            // x^y
 }};
 
-// The display's number as one operand that the engine reads as that same number. The
-// engine has no exponent notation ("1E+20" would read as 1*e+20), and a leading minus binds
-// looser than "!" and "^" ("-3^2" is -9), so such a number is written out in plain decimals
-// inside parentheses. Any other display text is the operand as it stands; a text with an
-// "E" that is not a number as a whole has no operand.
-std::optional<QString> OperandOf(const QString& shown) {
-    const bool exponent = shown.contains(u'E');
-    if (!exponent && !shown.startsWith(u'-')) return shown;
-    const auto value = modDisplayText::StrictNumber(shown);
-    if (!value) {
-        if (exponent) return std::nullopt;
-        return shown;
-    }
-    // Shortest plain digits that read back as the same double; 1E-308 needs about 330.
-    std::array<char, 400> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), *value,
-                                       std::chars_format::fixed);
-    return u'(' + QString::fromLatin1(digits.data(), written.ptr - digits.data()) + u')';
-}
-
 } // namespace
 
 void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
@@ -75,7 +53,7 @@ void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
         v.ResultShown = true;
         return;
     }
-    const auto operand = OperandOf(Controls.KxEdit.Value());
+    const auto operand = modDisplayText::OperandText(Controls.KxEdit.Value());
     v.LastStatus = false;
     if (operand) {
         const QString t = QString::fromUtf16(key.ScientificBefore) + *operand +
@@ -84,7 +62,8 @@ void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
     }
     if (v.LastStatus) {
         ShowResult();
-        v.Expression.clear();
+        v.Expression.clear(); // the pending calculation goes: the result is the whole of it
+        TakeShownValue();
     } else if (!v.Expression.isEmpty()) {
         host::MsgBox(QStringLiteral("计算错误，可能存在无法计算字符"), host::MsgButtons::OK,
                      host::MsgIcon::Information);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The memory keys MC, MR, M- and M+, alike in both modes. MS is beside the display
-// (Display.cpp); M- and M+ only show a difference or a sum and never store it.
+// The memory keys MC, MR, M- and M+. MS is beside the display (Display.cpp); M- and M+ only
+// show a difference or a sum and never store it. In scientific mode the value shown by MR,
+// M- or M+ is also the operand in Expression; otherwise the keys work alike in both modes.
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
@@ -18,14 +19,17 @@ void frmCalcSolver::PushButton1_Click(std::int16_t Index) {
         break;
     case 1: // MR
         display.SetValue(v.MemoryValue);
-        v.Expression.clear();
+        v.Expression.clear(); // the pending calculation goes: the memory is the whole of it
+        if (v.IsScientific) TakeShownValue();
         break;
     case 2:   // M-
     case 3: { // M+
         const double shown = modDisplayText::LeadingValue(display.Value());
         const double value = Index == 3 ? shown + v.MemoryValue : shown - v.MemoryValue;
         // Beyond the double range there is no number to show: the display stays as it is.
-        if (std::isfinite(value)) display.SetValue(value);
+        if (!std::isfinite(value)) break;
+        display.SetValue(value);
+        if (v.IsScientific) TakeShownValue(); // in place of the operand; the pending part stays
         break;
     }
     default:

@@ -5,7 +5,6 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
-#include "NumberText.h"
 #include "modCalculate.h"
 
 #include <array>
@@ -15,30 +14,12 @@ namespace {
 constexpr std::array<const char16_t*, 8> Captions = {u"(", u"+", u"*", u"pi",
                                                      u")", u"-", u"/", u"."};
 
-// An Expression that is a number being typed and reads as zero ("", "0", "0.", "."): pi
-// takes its place. "(2+" or "0*" also read as zero but hold more than a number.
-bool IsTypedZero(const QString& expression) {
-    for (const QChar c : expression)
-        if ((c < u'0' || c > u'9') && c != u'.') return false;
-    return modDisplayText::ReadsAsZero(expression);
-}
-
-bool EndsWithOperandSlot(const QString& expression) {
-    if (expression.isEmpty()) return false;
-    const QChar last = expression.back();
-    return last == u'+' || last == u'-' || last == u'*' || last == u'/' || last == u'(';
-}
-
-// Scientific mode: pi goes on the display, and into Expression where an operand may stand.
+// Scientific mode: pi goes on the display, and into Expression in place of the operand.
 void EnterPi(frmCalcSolver& w) {
     auto& v = w.Vars;
     v.LastStatus = modCalculate::EvaluateExpression(u"pi", v.LastResult);
-    const QString pi = QString::fromStdU16String(modNumberText::NumberText(v.LastResult));
-    if (IsTypedZero(v.Expression))
-        v.Expression = pi;
-    else if (EndsWithOperandSlot(v.Expression))
-        v.Expression += pi;
     w.Controls.KxEdit.SetValue(v.LastResult);
+    w.TakeShownValue();
 }
 
 } // namespace

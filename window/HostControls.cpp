@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <cmath>
 
 namespace host {
@@ -20,8 +21,13 @@ int TwipsToPixels(double twips) {
 }
 
 // ---- TextBox ----------------------------------------------------------------------------
+// The document's plain text would turn a no-break space into a space, which the engine reads
+// as a blank; its raw text keeps every character and marks each line break as a paragraph
+// separator, which the box holds for any line break typed or pasted.
 QString TextBox::Text() const {
-    return Widget->toPlainText();
+    QString text = Widget->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }
 
 void TextBox::SetText(const QString& text) {

@@ -28,6 +28,12 @@ struct CalcVars {
     std::int16_t HistoryCount = 0; // history rows appended so far: the newest row's number
     double MemoryValue = 0;        // the keypad's memory register
     bool ResultShown = false;      // the display holds a finished value: the next entry replaces it
+
+    // Scientific mode: Expression ends with the display's number, so "=" computes what is shown.
+    qsizetype OperandLength =
+        0;                     // units of that number at Expression's end; 0 while none is entered
+    bool OperandTyped = false; // the latest number was typed, not put there by a key; kept over
+                               // an operator, so that Back can give that number back
 };
 
 // The controls of the stored design, by their design names.
@@ -79,6 +85,10 @@ public:
     void BackBtn_Click();
     void CEBtn_Click();
     void MSBtn_Click();
+
+    // The display's number as the operand at the end of Expression (keypad/Operand.cpp).
+    QString PendingPart() const;
+    void TakeShownValue();
 
     // The four button groups (keypad/MemoryKeys.cpp, FunctionKeys.cpp, OperatorKeys.cpp,
     // DigitKeys.cpp).

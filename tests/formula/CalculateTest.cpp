@@ -231,12 +231,12 @@ TEST_F(FormulaTest, ScientificModeUsesExpressionAndKeepsNoHistory) {
     EXPECT_EQ(W().Controls.GsEdit.Text(), "2*(3)"); // the hidden box keeps the completion
     EXPECT_FALSE(W().Controls.GsEdit.Visible());
     EXPECT_EQ(HistoryRows(), 0);
-    EXPECT_EQ(W().Vars.Expression, "");
+    EXPECT_EQ(W().Vars.Expression, "6"); // the result is the operand of what follows
     EXPECT_TRUE(W().Vars.ResultShown);
 
-    W().Calculate(); // "=" again right after a result: empty, fails silently
+    W().Calculate(); // "=" again right after a result calculates the result itself
     EXPECT_EQ(Asked.size(), 1u);
-    EXPECT_FALSE(W().Vars.LastStatus);
+    EXPECT_TRUE(W().Vars.LastStatus);
     EXPECT_EQ(Display(), "6");
 
     W().Vars.Expression = "(5";

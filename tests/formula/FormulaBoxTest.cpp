@@ -131,6 +131,36 @@ TEST_F(FormulaTest, ContextMenuPasteIsNotFiltered) {
     EXPECT_EQ(Prompts(), QStringList{CalcErrorText});
 }
 
+// What is pasted reaches the calculation as it is: a character the language refuses is not
+// turned into one it accepts.
+TEST_F(FormulaTest, PastedTextReachesTheCalculationUnchanged) {
+    const QString texts[] = {
+        QStringLiteral("2\u00A0+\u00A03"), // no-break spaces, as web pages give them
+        QStringLiteral("2\u3000+3"),       // ideographic space
+        QStringLiteral("2\t+3"),
+        QStringLiteral("2\u200B+3"), // zero-width space
+        QStringLiteral("\uFEFF2+3"), // byte order mark
+        QStringLiteral("2\u00AD+3"), // soft hyphen
+        QStringLiteral("2\u2028+3"), // line separator
+        QStringLiteral("1+\n2"),           QStringLiteral("2+\U0001F600"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        ClearBox();
+        Asked.clear();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(BoxText(), text);
+        EXPECT_EQ(W().Vars.Expression, text);
+        Enter();
+        EXPECT_EQ(Prompts(), QStringList{CalcErrorText});
+        EXPECT_EQ(HistoryRows(), 0);
+
+        W().Controls.GsEdit.SetText(text); // the program's own writes keep it too
+        EXPECT_EQ(BoxText(), text);
+    }
+}
+
 // Enter on either keyboard, with any modifier, calculates once and adds no line break.
 struct EnterKey {
     const char* Name;

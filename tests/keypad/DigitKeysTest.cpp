@@ -24,20 +24,20 @@ TEST_F(KeypadTest, DigitKeysExtendTheFormula) {
     EXPECT_EQ(HistoryRows(), 1);
 }
 
-// A function key's result in exponent form stays extendable by digits; "=" is then ignored
-// while the display holds the "E".
+// "=" is ignored while the display holds an "E", also with a calculation pending.
 TEST_F(KeypadTest, EqualsIsIgnoredOnAnExponentDisplay) {
-    RunScientific({"1", "0", "0", "0", "0", "0", "x^3", "2"});
-    ASSERT_EQ(Display(), "1E+152");
-    ASSERT_EQ(Expr(), "2");
+    RunScientific({"1", "0", "x^y", "2", "0", "=", "MS", "CE", "2", "*", "0", "M+"});
+    ASSERT_EQ(Display(), "1E+20");
+    ASSERT_EQ(Expr(), "2*(100000000000000000000)");
+    W().Vars.LastStatus = false;
     Click("=");
-    EXPECT_EQ(Display(), "1E+152");
-    EXPECT_EQ(Expr(), "2");
-    EXPECT_FALSE(W().Vars.ResultShown);
+    EXPECT_EQ(Display(), "1E+20");
+    EXPECT_EQ(Expr(), "2*(100000000000000000000)");
+    EXPECT_FALSE(W().Vars.LastStatus); // Calculate did not run
     EXPECT_TRUE(Asked.empty());
 
-    Run({"CE", "7", "="});
-    EXPECT_EQ(Display(), "7");
+    Run({"*", "3", "="}); // the number shown goes on in plain decimals
+    EXPECT_EQ(Display(), "6E+20");
 }
 
 TEST_F(KeypadTest, EqualsAfterAnExponentResultDoesNothing) {
@@ -73,7 +73,7 @@ TEST_F(KeypadTest, ExponentGuardAtTheSixteenBitLimit) {
     W().Controls.KxEdit.SetValue(ones + u'1');
     Click("=");
     EXPECT_EQ(Display(), "2");
-    EXPECT_EQ(Expr(), "");
+    EXPECT_EQ(Expr(), "2");
     EXPECT_TRUE(W().Vars.ResultShown);
     EXPECT_TRUE(Asked.empty());
 }

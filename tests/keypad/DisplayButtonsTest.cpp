@@ -20,10 +20,21 @@ void PrintTo(const BackCase& c, std::ostream* os) {
 
 const BackCase BackCases[] = {
     {"DropsLastDigitOfBoth", {"4", "+", "1", "2", "3", "Back"}, "12", "4+12", false},
-    {"SingleCharacterShowsZero", {"2", "+", "5", "Back"}, "0", "2+5", false},
-    {"ResultKeepsEmptyExpression", {"1", "2", "=", "Back"}, "1", "", true},
+    {"SingleCharacterLeavesZeroInBoth", {"2", "+", "5", "Back"}, "0", "2+0", false},
+    {"PointGoes", {"1", "2", ".", "Back"}, "12", "12", false},
     {"ZeroStaysZero", {"Back", "Back"}, "0", "", false},
-    {"AfterOperatorDropsTheOperator", {"1", "2", "+", "Back"}, "1", "12", true},
+    // A value a key put there was never typed: Back leaves it as it is.
+    {"ResultIsLeft", {"1", "2", "+", "3", "=", "Back"}, "15", "15", true},
+    {"PiIsLeft", {"2", "+", "pi", "Back"}, PiText, "2+" + PiText, true},
+    {"NegativeResultIsLeft", {"1", "-", "3", "=", "Back"}, "-2", "(-2)", true},
+    // Right after an operator Back takes it back, and the number before it is the operand
+    // again: typed, the next digit extends it; put there by a key, the next digit replaces it.
+    {"AfterOperatorTakesTheOperatorBack", {"1", "2", "+", "Back"}, "12", "12", false},
+    {"AfterTwoOperatorsTakesOneBack", {"1", "2", "+", "*", "Back"}, "12", "12+", true},
+    {"AfterOperatorFollowingAResult", {"5", "+", "1", "=", "*", "Back"}, "6", "6", true},
+    // "(" is taken back too; what the display showed before it comes back, or 0.
+    {"AfterParenthesisAloneLeavesZero", {"2", "*", "(", "Back"}, "0", "2*0", false},
+    {"AfterParenthesisFollowingDigits", {"1", "2", "(", "Back"}, "12", "12", false},
 };
 
 class BackTest : public KeypadTest, public ::testing::WithParamInterface<BackCase> {};
@@ -34,6 +45,19 @@ TEST_P(BackTest, Scientific) {
     EXPECT_EQ(Display(), c.Display);
     EXPECT_EQ(Expr(), c.Expression);
     EXPECT_EQ(W().Vars.ResultShown, c.ResultShown);
+    EXPECT_TRUE(Asked.empty());
+}
+
+TEST_F(KeypadTest, BackThenDigitsGoOnFromWhatIsShown) {
+    RunScientific({"1", "2", "+", "Back", "3", "="});
+    EXPECT_EQ(Display(), "123");
+    Run({"+", "Back", "4", "="}); // a result: the digit replaces it
+    EXPECT_EQ(Display(), "4");
+    Run({"2", "+", "5", "Back", "3", "="});
+    EXPECT_EQ(Display(), "5");
+    Run({"2", "*", "(", "Back", "3", "="});
+    EXPECT_EQ(Display(), "6");
+    EXPECT_TRUE(Asked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, BackTest, ::testing::ValuesIn(BackCases),

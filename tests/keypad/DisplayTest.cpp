@@ -28,7 +28,7 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
 const EntryCase EntryCases[] = {
     {"ZeroDisplayIsReplaced", {"7"}, "7", "7", "7", false},
     {"DigitsExtendTheOperand", {"1", "2", "3"}, "123", "123", "123", false},
-    {"TypedZeroIsReplacedOnTheDisplayOnly", {"0", "7"}, "07", "7", "07", false},
+    {"TypedZeroIsReplaced", {"0", "7"}, "07", "7", "7", false},
     {"OperatorKeepsTheOperandShown", {"1", "2", "+"}, "12+", "12", "12+", true},
     {"DigitAfterOperatorReplacesTheOperand", {"1", "2", "+", "3"}, "12+3", "3", "12+3", false},
     {"EveryOperatorGoesToExpressionOnly",
@@ -46,7 +46,7 @@ const EntryCase EntryCases[] = {
     {"PointKeepsATypedZero", {"0", "."}, "", "0.", "0.", false},
     {"DigitExtendsZeroPoint", {"0", ".", "5"}, "", "0.5", "0.5", false},
     {"ZerosAfterThePointStay", {"0", ".", "0", "0", "5"}, "", "0.005", "0.005", false},
-    {"PointOnTheStartingZero", {".", "5"}, "", "0.5", ".5", false},
+    {"PointOnTheStartingZero", {".", "5"}, "", "0.5", "0.5", false},
     {"PointAfterOperatorStandsAlone", {"1", "2", "+", "."}, "", ".", "12+.", true},
     {"DigitExtendsALonePoint", {"1", "2", "+", ".", "5"}, "", ".5", "12+.5", false},
     {"PointAfterParenthesis", {"(", ".", "2", "5"}, "", ".25", "(.25", false},
@@ -93,26 +93,43 @@ INSTANTIATE_TEST_SUITE_P(Scientific, TypedEntryTest, ::testing::ValuesIn(TypedEn
 TEST_F(KeypadTest, TypicalSequenceShowsFifteen) {
     RunScientific({"1", "2", "+", "3", "="});
     EXPECT_EQ(Display(), "15");
-    EXPECT_EQ(Expr(), "");
+    EXPECT_EQ(Expr(), "15");
     EXPECT_TRUE(W().Vars.ResultShown);
     EXPECT_TRUE(Asked.empty());
 }
 
-// After a result the next entry starts a new expression: a digit replaces the result, and an
-// operator starts the expression with itself alone, without the result.
-TEST_F(KeypadTest, EntryAfterAResultStartsANewExpression) {
+// A result is the operand of what follows: a digit replaces it, and an operator goes on from it.
+TEST_F(KeypadTest, EntryAfterAResult) {
     RunScientific({"2", "*", "3", "=", "4"});
     EXPECT_EQ(Display(), "4");
     EXPECT_EQ(Expr(), "4");
 
     Run({"=", "+"});
     EXPECT_EQ(Display(), "4");
-    EXPECT_EQ(Expr(), "+");
+    EXPECT_EQ(Expr(), "4+");
     EXPECT_TRUE(W().Vars.ResultShown);
 
-    Run({"5", "="}); // "+5" is no expression: the result 4 took no part in it
+    Run({"5", "="});
+    EXPECT_EQ(Display(), "9");
+    Run({"(", "1", "+", "2", ")"}); // "(" replaces the result too
+    EXPECT_EQ(Display(), "3");
+    EXPECT_TRUE(Asked.empty());
+}
+
+// After a failed calculation the number still shown is the operand, as a result would be.
+TEST_F(KeypadTest, EntryAfterAFailedCalculation) {
+    RunScientific({"8", "/", "0", "="});
     EXPECT_EQ(Prompts(), QStringList{CalcErrorText});
-    EXPECT_EQ(Display(), "5");
+    EXPECT_EQ(Display(), "0");
+    EXPECT_EQ(Expr(), "0");
+    Run({"+", "2", "="});
+    EXPECT_EQ(Display(), "2");
+
+    Run({"(", "="}); // nothing to calculate: "(" is no number, and nothing goes on from it
+    EXPECT_EQ(Display(), "(");
+    EXPECT_EQ(Expr(), "");
+    Run({"7", "="});
+    EXPECT_EQ(Display(), "7");
 }
 
 // A result replaced by "." leaves a lone point that the next digits extend.
@@ -125,7 +142,7 @@ TEST_F(KeypadTest, PointAfterAResult) {
 
     Click("."); // a result that holds a point takes no second one
     EXPECT_EQ(Display(), "0.5");
-    EXPECT_EQ(Expr(), "");
+    EXPECT_EQ(Expr(), "0.5");
     EXPECT_TRUE(Asked.empty());
 }
 
@@ -133,19 +150,19 @@ TEST_F(KeypadTest, PointAfterAResult) {
 // whole, so the display and Expression stay in step.
 TEST_F(KeypadTest, DisplayStopsAtTheSixteenBitLimit) {
     Click("kx");
-    W().Controls.KxEdit.SetValue(QString(32765, u'1'));
-    W().Vars.Expression = "1";
+    const QString ones(32765, u'1');
+    SetTyped(ones);
     Run({"5", "6"});
     EXPECT_EQ(Display().size(), 32767);
     EXPECT_EQ(Display().right(2), "56");
-    EXPECT_EQ(Expr(), "156");
+    EXPECT_EQ(Expr(), ones + "56");
     Run({"7", "."});
     EXPECT_EQ(Display().size(), 32767);
-    EXPECT_EQ(Expr(), "156");
+    EXPECT_EQ(Expr(), ones + "56");
 
-    Run({"+", "7", "="}); // an operator still goes on, and the next operand starts afresh
-    EXPECT_EQ(Expr(), "");
-    EXPECT_EQ(Display(), "163");
+    Run({"+", "7"}); // an operator still goes on, and the next operand starts afresh
+    EXPECT_EQ(Display(), "7");
+    EXPECT_EQ(Expr(), ones + "56+7");
     EXPECT_TRUE(Asked.empty());
 }
 
@@ -216,7 +233,7 @@ TEST_F(KeypadTest, ClosingParenthesisTypedCalculatesInScientificMode) {
     Click("kx");
     Type("2*(3)");
     EXPECT_EQ(Display(), "6");
-    EXPECT_EQ(Expr(), "");
+    EXPECT_EQ(Expr(), "6");
     EXPECT_TRUE(W().Vars.ResultShown);
     EXPECT_TRUE(Asked.empty());
 }

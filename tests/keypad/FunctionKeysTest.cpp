@@ -11,6 +11,7 @@ struct FunctionCase {
     const char* Name;
     std::vector<std::string_view> Keys; // from a fresh scientific display; the last is the key
     QString Shown;
+    QString Expression; // the result as the operand: plain decimals, negatives in parentheses
 };
 
 void PrintTo(const FunctionCase& c, std::ostream* os) {
@@ -18,34 +19,40 @@ void PrintTo(const FunctionCase& c, std::ostream* os) {
 }
 
 const FunctionCase FunctionCases[] = {
-    {"Factorial", {"5", "n!"}, "120"},
-    {"NaturalLog", {"1", "Ln"}, "0"},
-    {"Reciprocal", {"4", "1/x"}, "0.25"},
-    {"CommonLog", {"1", "0", "0", "0", "Lg"}, "3"},
-    {"Sine", {"3", "0", "Sin"}, "0.5"},
-    {"Cosine", {"6", "0", "Cos"}, "0.5"},
-    {"Tangent", {"4", "5", "Tan"}, "1"},
-    {"Cotangent", {"4", "5", "Cot"}, "1"},
-    {"Cube", {"2", "x^3"}, "8"},
-    {"Square", {"1", ".", "5", "x^2"}, "2.25"},
-    {"SquareRoot", {"9", "sqrt"}, "3"},
+    {"Factorial", {"5", "n!"}, "120", "120"},
+    {"NaturalLog", {"1", "Ln"}, "0", "0"},
+    {"Reciprocal", {"4", "1/x"}, "0.25", "0.25"},
+    {"CommonLog", {"1", "0", "0", "0", "Lg"}, "3", "3"},
+    {"Sine", {"3", "0", "Sin"}, "0.5", "0.5"},
+    {"Cosine", {"6", "0", "Cos"}, "0.5", "0.5"},
+    {"Tangent", {"4", "5", "Tan"}, "1", "1"},
+    {"Cotangent", {"4", "5", "Cot"}, "1", "1"},
+    {"Cube", {"2", "x^3"}, "8", "8"},
+    {"Square", {"1", ".", "5", "x^2"}, "2.25", "2.25"},
+    {"SquareRoot", {"9", "sqrt"}, "3", "3"},
     // A negative result is one operand: (-4)^2, not -(4^2).
-    {"SquareOfNegative", {"1", "-", "5", "=", "x^2"}, "16"},
-    {"CubeOfNegative", {"1", "-", "5", "=", "x^3"}, "-64"},
-    {"ReciprocalOfNegative", {"1", "-", "5", "=", "1/x"}, "-0.25"},
-    {"SineOfNegative", {"1", "0", "-", "4", "0", "=", "Sin"}, "-0.5"},
+    {"SquareOfNegative", {"1", "-", "5", "=", "x^2"}, "16", "16"},
+    {"CubeOfNegative", {"1", "-", "5", "=", "x^3"}, "-64", "(-64)"},
+    {"ReciprocalOfNegative", {"1", "-", "5", "=", "1/x"}, "-0.25", "(-0.25)"},
+    {"SineOfNegative", {"1", "0", "-", "4", "0", "=", "Sin"}, "-0.5", "(-0.5)"},
     // A result in exponent form is the number it shows, not 1*e+20.
-    {"SquareOfExponentForm", {"1", "0", "x^y", "2", "0", "=", "x^2"}, "1E+40"},
-    {"RootOfExponentForm", {"1", "0", "x^y", "2", "0", "=", "sqrt"}, "10000000000"},
+    {"SquareOfExponentForm",
+     {"1", "0", "x^y", "2", "0", "=", "x^2"},
+     "1E+40",
+     "(10000000000000000000000000000000000000000)"},
+    {"RootOfExponentForm", {"1", "0", "x^y", "2", "0", "=", "sqrt"}, "10000000000", "10000000000"},
     {"ReciprocalOfSmallExponentForm",
      {"1", "/", "2", "0", "0", "0", "0", "0", "=", "1/x"},
+     "200000",
      "200000"},
     {"ReciprocalOfNegativeExponentForm",
      {"0", "-", "1", "/", "2", "0", "0", "0", "0", "0", "=", "1/x"},
-     "-200000"},
+     "-200000",
+     "(-200000)"},
     {"SquareOfNegativeExponentForm",
      {"0", "-", "1", "/", "2", "0", "0", "0", "0", "0", "=", "x^2"},
-     "2.5E-11"},
+     "2.5E-11",
+     "(0.000000000025)"},
 };
 
 class FunctionKeyTest : public KeypadTest, public ::testing::WithParamInterface<FunctionCase> {};
@@ -54,26 +61,26 @@ TEST_P(FunctionKeyTest, EvaluatesTheDisplayAtOnce) {
     const auto& c = GetParam();
     RunScientific(c.Keys);
     EXPECT_EQ(Display(), c.Shown);
-    EXPECT_EQ(Expr(), "");
+    EXPECT_EQ(Expr(), c.Expression);
     EXPECT_TRUE(W().Vars.LastStatus);
+    EXPECT_TRUE(W().Vars.ResultShown);
     EXPECT_TRUE(Asked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scientific, FunctionKeyTest, ::testing::ValuesIn(FunctionCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// The operand is the display alone: a pending calculation is discarded, and the result is
-// extended by the next digit because a function key leaves ResultShown as it was.
+// The operand is the display alone: a pending calculation is discarded, the result is the
+// whole calculation, and the next digit replaces it.
 TEST_F(KeypadTest, FunctionKeyDiscardsThePendingCalculation) {
     RunScientific({"2", "+", "3", "0", "Sin"});
     EXPECT_EQ(Display(), "0.5");
-    EXPECT_EQ(Expr(), "");
-    EXPECT_FALSE(W().Vars.ResultShown);
+    EXPECT_EQ(Expr(), "0.5");
     Click("5");
-    EXPECT_EQ(Display(), "0.55");
-    EXPECT_EQ(Expr(), "5");
-    Click("=");
     EXPECT_EQ(Display(), "5");
+    EXPECT_EQ(Expr(), "5");
+    Run({"Sin", "+", "1", "="});
+    EXPECT_EQ(Display(), "1.08715574274766");
 }
 
 TEST_F(KeypadTest, FunctionKeysChainOnTheirResults) {
@@ -107,15 +114,11 @@ const FailureCase FailureCases[] = {
     {"LogOfTypedZero", {"0", "Ln"}, "0", "0"},
     {"LogOfTheStartingZero", {"Ln"}, "0", ""},
     {"FactorialOfParenthesis", {"(", "n!"}, "(", "("},
-    {"RootOfNegativeResult", {"1", "-", "5", "=", "sqrt"}, "-4", ""},
-    {"FactorialOfNegativeResult", {"1", "-", "5", "=", "n!"}, "-4", ""},
-    {"RootOfNegativeAfterMMinus", {"5", "MS", "CE", "2", "M-", "sqrt"}, "-3", "2"},
+    {"RootOfNegativeResult", {"1", "-", "5", "=", "sqrt"}, "-4", "(-4)"},
+    {"FactorialOfNegativeResult", {"1", "-", "5", "=", "n!"}, "-4", "(-4)"},
+    {"RootOfNegativeAfterMMinus", {"5", "MS", "CE", "2", "M-", "sqrt"}, "-3", "(-3)"},
     {"LonePoint", {"1", "+", ".", "Sin"}, ".", "1+."},
-    // What Back leaves of "1E+20" is no number; read as text it would be 1*e.
-    {"ExponentWithoutDigits",
-     {"1", "0", "x^y", "2", "0", "=", "Back", "Back", "Back", "Sin"},
-     "1E",
-     ""},
+    {"DigitsThenParenthesis", {"2", "(", "Sin"}, "2(", "2("},
 };
 
 class FunctionFailureTest : public KeypadTest, public ::testing::WithParamInterface<FailureCase> {};

@@ -53,6 +53,17 @@ protected:
         Run(keys);
     }
 
+    // A number as if its digits had been typed in scientific mode, without typing them one by
+    // one: the display and Expression hold it, and the next digit extends it.
+    void SetTyped(const QString& number) {
+        auto& v = W().Vars;
+        W().Controls.KxEdit.SetValue(number);
+        v.Expression = number;
+        v.OperandLength = number.size();
+        v.OperandTyped = true;
+        v.ResultShown = false;
+    }
+
     QLineEdit* DisplayWidget() { return W().Controls.KxEdit.Widget; }
 
     // Types the text into the display, key by key; Latin-1 characters only.

@@ -17,10 +17,12 @@ TEST_F(KeypadTest, McClearsMemoryDisplayAndExpression) {
 TEST_F(KeypadTest, MrShowsMemoryAndDropsThePendingCalculation) {
     RunScientific({"0", ".", "5", "MS", "CE", "2", "+", "MR"});
     EXPECT_EQ(Display(), "0.5");
-    EXPECT_EQ(Expr(), "");
+    EXPECT_EQ(Expr(), "0.5");
     EXPECT_TRUE(W().Vars.ResultShown);
-    Run({"4", "="});
+    Run({"4", "="}); // the digit replaces the recalled value
     EXPECT_EQ(Display(), "4");
+    Run({"MR", "*", "4", "="}); // an operator goes on from it
+    EXPECT_EQ(Display(), "2");
     EXPECT_TRUE(Asked.empty());
 }
 
@@ -39,20 +41,23 @@ TEST_F(KeypadTest, MrShowsTheStandardNumberText) {
     }
 }
 
+// The sum or difference takes the operand's place; the pending part stays.
 TEST_F(KeypadTest, MPlusAndMMinusShowButNeverStore) {
-    RunScientific({"2", "MS", "CE", "3", "M+"});
+    RunScientific({"2", "MS", "CE", "1", "0", "-", "3", "M+"});
     EXPECT_EQ(Display(), "5");
     EXPECT_EQ(W().Vars.MemoryValue, 2);
-    EXPECT_EQ(Expr(), "3");
-    EXPECT_FALSE(W().Vars.ResultShown);
+    EXPECT_EQ(Expr(), "10-5");
+    EXPECT_TRUE(W().Vars.ResultShown);
     Click("M-");
     EXPECT_EQ(Display(), "3");
     Run({"M-", "M-"});
     EXPECT_EQ(Display(), "-1");
     EXPECT_EQ(W().Vars.MemoryValue, 2);
-    EXPECT_EQ(Expr(), "3");
+    EXPECT_EQ(Expr(), "10-(-1)");
     Click("M+"); // the leading number of the display: -1 + 2
     EXPECT_EQ(Display(), "1");
+    Click("=");
+    EXPECT_EQ(Display(), "9");
 }
 
 TEST_F(KeypadTest, MPlusOnADisplayThatReadsAsZeroShowsTheMemory) {

@@ -23,14 +23,16 @@ const PiCase PiCases[] = {
     {"EmptyExpression", {}, PiText, {"*", "2", "="}, "6.28318530717958"},
     {"AfterOperator", {"2", "*"}, "2*" + PiText, {"="}, "6.28318530717958"},
     {"AfterParenthesis", {"("}, "(" + PiText, {")"}, PiText},
-    // A digit entry stays in Expression; the display shows pi until the next digit.
-    {"AfterDigit", {"2"}, "2", {"3"}, "3"},
+    // pi takes the place of a typed number, and a digit next takes pi's place.
+    {"ReplacesATypedNumber", {"2"}, PiText, {"*", "2", "="}, "6.28318530717958"},
+    {"ReplacedByADigit", {"2", "*"}, "2*" + PiText, {"5", "="}, "10"},
     {"AfterTypedZero", {"0"}, PiText, {"="}, PiText},
     // Expressions that read as zero but hold more than a number are extended, not replaced.
     {"InsideParenthesis", {"(", "2", "+"}, "(2+" + PiText, {")"}, "5.14159265358979"},
     {"AfterZeroTimes", {"0", "*"}, "0*" + PiText, {"="}, "0"},
-    {"AfterMinusFollowingAResult", {"1", "=", "-"}, "-" + PiText, {"="}, "-3.14159265358979"},
-    {"AfterPowerKey", {"2", "x^y"}, "2^", {}, PiText},
+    {"AfterMinusFollowingAResult", {"1", "=", "-"}, "1-" + PiText, {"="}, "-2.14159265358979"},
+    {"AfterPowerKey", {"2", "x^y"}, "2^" + PiText, {"="}, "8.82497782707627"},
+    {"ReplacesAResult", {"1", "+", "1", "="}, PiText, {"+", "1", "="}, "4.14159265358979"},
 };
 
 class PiTest : public KeypadTest, public ::testing::WithParamInterface<PiCase> {};
@@ -54,10 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Scientific, PiTest, ::testing::ValuesIn(PiCases),
 TEST_F(KeypadTest, ClosingParenthesisCalculatesInScientificMode) {
     RunScientific({"2", "*", "(", "3", ")"});
     EXPECT_EQ(Display(), "6");
-    EXPECT_EQ(Expr(), "");
+    EXPECT_EQ(Expr(), "6");
     EXPECT_TRUE(W().Vars.ResultShown);
 
-    // The last parenthesis is ")", so nothing is asked and nesting is left to the engine.
+    // "(" replaces the result. The last parenthesis is ")", so nothing is asked and nesting is left
+    // to the engine.
     Run({"(", "1", "+", "(", "2", ")"});
     EXPECT_EQ(Display(), "3");
     EXPECT_TRUE(Asked.empty());
@@ -119,17 +122,16 @@ TEST_F(KeypadTest, FormulaBuiltFromKeysEvaluates) {
 TEST_F(KeypadTest, DecimalPointGuardAtTheSixteenBitLimit) {
     Click("kx");
     const QString digits(32766, u'1');
-    W().Controls.KxEdit.SetValue(digits + u'.');
-    W().Vars.Expression = "1";
+    SetTyped(digits + u'.');
     Click(".");
     EXPECT_EQ(Display().size(), 32767);
-    EXPECT_EQ(Expr(), "1");
+    EXPECT_EQ(Expr(), digits + u'.');
 
-    W().Controls.KxEdit.SetValue(digits);
+    SetTyped(digits);
     Click(".");
     EXPECT_EQ(Display().size(), 32767);
     EXPECT_EQ(Display().right(2), "1.");
-    EXPECT_EQ(Expr(), "1.");
+    EXPECT_EQ(Expr(), Display());
     EXPECT_TRUE(Asked.empty());
 }
 

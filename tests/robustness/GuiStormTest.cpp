@@ -273,7 +273,7 @@ TEST_F(Storm, WindowSurvivesRandomInputAndStillCalculates) {
     QTest::keyClicks(c.KxEdit.Widget, "9-4");
     QTest::keyClick(c.KxEdit.Widget, Qt::Key_Return);
     EXPECT_EQ(c.KxEdit.Value(), "5");
-    EXPECT_TRUE(w.Vars.Expression.isEmpty());
+    EXPECT_EQ(w.Vars.Expression, "5") << "the result is the operand of what follows";
     EXPECT_EQ(c.JsTable.Rows(), rowsBefore) << "scientific mode adds no history row";
 }
 

@@ -26,11 +26,6 @@ QWidget* Control(frmCalcSolver& w, const QString& name) {
     return w.findChild<QWidget*>(name);
 }
 
-QRect Pixels(const design::Control& c) {
-    return {host::TwipsToPixels(c.Left), host::TwipsToPixels(c.Top), host::TwipsToPixels(c.Width),
-            host::TwipsToPixels(c.Height)};
-}
-
 bool IsKind(QWidget* widget, design::Kind kind) {
     switch (kind) {
     case design::Kind::TextBox:
@@ -69,7 +64,6 @@ TEST_F(Design, EveryControlStandsWhereTheDesignPutsIt) {
         const QString container =
             c.Container.empty() ? QStringLiteral("ClientArea") : design::Text(c.Container);
         EXPECT_EQ(widget->parentWidget()->objectName(), container);
-        EXPECT_EQ(widget->geometry(), Pixels(c));
         EXPECT_EQ(Caption(widget), design::Text(c.Caption));
         EXPECT_TRUE(widget->isVisible());
         EXPECT_TRUE(widget->isEnabled());
@@ -88,6 +82,82 @@ TEST_F(Design, EveryControlStandsWhereTheDesignPutsIt) {
             EXPECT_EQ(p.color(QPalette::Text), system.color(QPalette::ButtonText));
             EXPECT_EQ(p.color(QPalette::Base), system.color(QPalette::Base));
             break;
+        }
+    }
+}
+
+// Every control's place in the window's client area, in pixels (left, top, width, height),
+// worked out by hand from the layout in twips (15 to a pixel), not read from the design
+// table, so that a wrong number there cannot pass. Scientific mode moves the display row up
+// to 7 and the keypad to 45, and hides the formula box and the history where they stand.
+struct Place {
+    const char* Name;
+    QRect Formula;
+    QRect Scientific;
+    bool ShownInScientific = true;
+};
+
+const Place Places[] = {
+    {"GsEdit", {16, 8, 501, 69}, {16, 8, 501, 69}, false},
+    {"JsTable", {16, 292, 501, 144}, {16, 292, 501, 144}, false},
+    {"GroupBox7", {16, 80, 501, 45}, {16, 7, 501, 45}},
+    {"GroupBox4", {352, 120, 165, 165}, {352, 45, 165, 165}},
+    {"GroupBox3", {240, 120, 113, 165}, {240, 45, 113, 165}},
+    {"GroupBox2", {16, 120, 165, 165}, {16, 45, 165, 165}},
+    {"GroupBox1", {180, 120, 61, 165}, {180, 45, 61, 165}},
+    {"CEBtn", {24, 92, 61, 29}, {24, 19, 61, 29}},
+    {"BackBtn", {100, 92, 61, 29}, {100, 19, 61, 29}},
+    {"MSBtn", {188, 92, 45, 29}, {188, 19, 45, 29}},
+    {"KxEdit", {252, 96, 253, 21}, {252, 23, 253, 21}},
+    {"PushButton1_0", {188, 136, 45, 30}, {188, 61, 45, 30}},   // MC
+    {"PushButton1_1", {188, 172, 45, 30}, {188, 97, 45, 30}},   // MR
+    {"PushButton1_2", {188, 208, 45, 30}, {188, 133, 45, 30}},  // M-
+    {"PushButton1_3", {188, 244, 45, 30}, {188, 169, 45, 30}},  // M+
+    {"PushButton2_0", {24, 136, 45, 30}, {24, 61, 45, 30}},     // n!
+    {"PushButton2_1", {24, 172, 45, 30}, {24, 97, 45, 30}},     // Ln
+    {"PushButton2_2", {24, 208, 45, 30}, {24, 133, 45, 30}},    // 1/x
+    {"PushButton2_3", {24, 244, 45, 30}, {24, 169, 45, 30}},    // Lg
+    {"PushButton2_4", {76, 136, 45, 30}, {76, 61, 45, 30}},     // Sin
+    {"PushButton2_5", {76, 172, 45, 30}, {76, 97, 45, 30}},     // Cos
+    {"PushButton2_6", {76, 208, 45, 30}, {76, 133, 45, 30}},    // Tan
+    {"PushButton2_7", {76, 244, 45, 30}, {76, 169, 45, 30}},    // Cot
+    {"PushButton2_8", {128, 136, 45, 30}, {128, 61, 45, 30}},   // x^3
+    {"PushButton2_9", {128, 172, 45, 30}, {128, 97, 45, 30}},   // x^2
+    {"PushButton2_10", {128, 244, 45, 29}, {128, 169, 45, 29}}, // sqrt
+    {"PushButton2_11", {128, 208, 45, 29}, {128, 133, 45, 29}}, // x^y
+    {"PushButton3_0", {248, 136, 45, 30}, {248, 61, 45, 30}},   // (
+    {"PushButton3_1", {248, 172, 45, 30}, {248, 97, 45, 30}},   // +
+    {"PushButton3_2", {248, 208, 45, 30}, {248, 133, 45, 30}},  // *
+    {"PushButton3_3", {248, 244, 45, 30}, {248, 169, 45, 30}},  // pi
+    {"PushButton3_4", {300, 136, 45, 30}, {300, 61, 45, 30}},   // )
+    {"PushButton3_5", {300, 172, 45, 30}, {300, 97, 45, 30}},   // -
+    {"PushButton3_6", {300, 208, 45, 30}, {300, 133, 45, 30}},  // /
+    {"PushButton3_7", {300, 244, 45, 30}, {300, 169, 45, 30}},  // .
+    {"PushButton4_0", {360, 136, 45, 30}, {360, 61, 45, 30}},   // 7
+    {"PushButton4_1", {360, 172, 45, 30}, {360, 97, 45, 30}},   // 4
+    {"PushButton4_2", {360, 208, 45, 30}, {360, 133, 45, 30}},  // 1
+    {"PushButton4_3", {360, 244, 45, 30}, {360, 169, 45, 30}},  // 0
+    {"PushButton4_4", {412, 136, 45, 30}, {412, 61, 45, 30}},   // 8
+    {"PushButton4_5", {412, 172, 45, 30}, {412, 97, 45, 30}},   // 5
+    {"PushButton4_6", {412, 208, 45, 30}, {412, 133, 45, 30}},  // 2
+    {"PushButton4_7", {464, 136, 45, 30}, {464, 61, 45, 30}},   // 9
+    {"PushButton4_8", {464, 172, 45, 30}, {464, 97, 45, 30}},   // 6
+    {"PushButton4_9", {464, 208, 45, 30}, {464, 133, 45, 30}},  // 3
+    {"PushButton4_10", {412, 244, 97, 30}, {412, 169, 97, 30}}, // =
+};
+
+TEST_F(Design, EveryControlStandsAtItsPixelsInBothModes) {
+    ASSERT_EQ(std::size(Places), design::Controls().size()) << "a control without its place";
+    QWidget* client = W().centralWidget();
+    for (bool scientific : {false, true}) {
+        if (scientific) W().kx_Click();
+        for (const auto& p : Places) {
+            SCOPED_TRACE(std::string(p.Name) + (scientific ? " in scientific mode" : ""));
+            QWidget* widget = Control(W(), p.Name);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()),
+                      scientific ? p.Scientific : p.Formula);
+            EXPECT_EQ(widget->isVisible(), !scientific || p.ShownInScientific);
         }
     }
 }

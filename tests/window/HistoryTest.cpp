@@ -3,7 +3,6 @@
 #include "UiTest.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -197,25 +196,26 @@ TEST_F(History, ClickSelectsTheWholeRowAndNothingEditsACell) {
     EXPECT_EQ(RowTexts(W().Controls.JsTable, 1), (QStringList{"1", "1+2", "3"}));
 }
 
-// The row number is 16-bit. Filling every row also shows that appending stays fast.
+// The row number is 16-bit: every row up to 32767 is numbered and kept, and the next
+// calculation gets none. How fast the rows fill is measured by the window benchmark.
 TEST_F(History, ThirtyTwoThousandSevenHundredSixtyEighthCalculationGetsNoRow) {
     constexpr int last = std::numeric_limits<std::int16_t>::max();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 1; i <= last; ++i)
-        Append(W(), "1+1", "2");
-    const qint64 fillMs = timer.elapsed();
-    EXPECT_LT(fillMs, 20000) << "appending must not slow down with the row count";
-    std::printf("%d rows appended in %lld ms\n", last, static_cast<long long>(fillMs));
-
     auto& grid = W().Controls.JsTable;
+    for (int i = 1; i <= last; ++i) {
+        Append(W(), "1+1", QString::number(i));
+        ASSERT_EQ(grid.Row(), i) << "the newest row is the current one";
+    }
     ASSERT_EQ(W().Vars.HistoryCount, last);
-    EXPECT_EQ(RowTexts(grid, last), (QStringList{"32767", "1+1", "2"}));
+    ASSERT_EQ(grid.Rows(), last + 1);
+    for (int row = 1; row <= last; ++row) {
+        const QString n = QString::number(row);
+        ASSERT_EQ(RowTexts(grid, row), (QStringList{n, "1+1", n}));
+    }
 
     Append(W(), "6*7", "42");
     EXPECT_EQ(W().Vars.HistoryCount, last);
     EXPECT_EQ(grid.Rows(), last + 1);
-    EXPECT_EQ(RowTexts(grid, last), (QStringList{"32767", "1+1", "2"}));
+    EXPECT_EQ(RowTexts(grid, last), (QStringList{"32767", "1+1", "32767"}));
     EXPECT_EQ(W().Controls.KxEdit.Value(), "42") << "the result itself is still shown";
 
     W().JsTable_DblClick();
