@@ -2,7 +2,6 @@
 // Turns one expression into the line the command line prints for it.
 #include "EvalLine.h"
 
-#include "EngineState.h"
 #include "NumberText.h"
 #include "Utf8.h"
 #include "modCalculate.h"
@@ -17,12 +16,17 @@ const std::string_view LanguageSummary =
     "help; variables name=value";
 
 LineResult EvaluateLine(std::string_view utf8Expression) {
-    auto& s = modCalculate::Engine;
-    double result = 0;
-    if (modCalculate::EvaluateExpression(DecodeUtf8(utf8Expression), result))
-        return {EncodeUtf8(modNumberText::NumberText(result)), true};
-    if (s.HelpFlag) return {"help: " + std::string(LanguageSummary), false};
-    return {"error: " + EncodeUtf8(s.ErrorText), false};
+    using modCalculate::Ending;
+    const modCalculate::Outcome out = modCalculate::Evaluate(DecodeUtf8(utf8Expression));
+    switch (out.How) {
+    case Ending::Value:
+        return {EncodeUtf8(modNumberText::NumberText(out.Value)), true};
+    case Ending::Help:
+        return {"help: " + std::string(LanguageSummary), false};
+    case Ending::Error:
+        break;
+    }
+    return {"error: " + EncodeUtf8(out.ErrorText), false};
 }
 
 } // namespace modCommandLine

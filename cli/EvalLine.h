@@ -15,9 +15,8 @@ struct LineResult {
     bool succeeded = false;
 };
 
-// Evaluates one UTF-8 expression with the engine's current state (ans, variables and the
-// angle unit carry over) and gives the result text, "error: " and the error text, or
-// "help: " and the summary.
+// Evaluates one UTF-8 expression with the engine's current state (ans and variables carry
+// over) and gives the result text, "error: " and the error text, or "help: " and the summary.
 LineResult EvaluateLine(std::string_view utf8Expression);
 
 } // namespace modCommandLine

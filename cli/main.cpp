@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view Usage =
     "Usage: calcsolver-eval [EXPRESSION...]\n"
     "Evaluates each EXPRESSION in order, or each line of standard input (UTF-8) when there\n"
-    "is none. One engine serves the whole run: ans, variables and the angle unit carry over.\n"
+    "is none. One engine serves the whole run: ans and variables carry over.\n"
     "Prints one line per expression: the result, \"error: \" and the reason, or \"help: \"\n"
     "and a summary of the language (try the expression help).\n"
     "Exit status: 0 when every evaluation succeeded, 1 when any failed, 2 when standard\n"

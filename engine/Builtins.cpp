@@ -4,6 +4,7 @@
 // checked operations; the inverse formulas are kept as they are, not as textbooks give them.
 #include "CheckedMath.h"
 #include "Parsing.h"
+#include "modCalculate.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
+#include <span>
 
 namespace modCalculate {
 namespace {
@@ -240,6 +242,12 @@ constexpr std::array<Builtin, 31> Builtins = {{
     {u"tan", Function<Unit::Degrees, TanOf>},
 }};
 
+constexpr std::array<std::u16string_view, Builtins.size()> Names = [] {
+    std::array<std::u16string_view, Builtins.size()> names{};
+    std::ranges::transform(Builtins, names.begin(), &Builtin::Name);
+    return names;
+}();
+
 constexpr std::size_t LongestName = 5;
 
 // A name of up to five lowercase letters packed five bits a letter; 0 for any other text,
@@ -277,6 +285,10 @@ static_assert(KeyedBuiltins.front().Key != 0, "built-in names are lowercase lett
 void ToRadians() {
     auto& s = Engine;
     s.Accumulator = Mul(s.Accumulator, std::numbers::pi / 180);
+}
+
+std::span<const std::u16string_view> BuiltinNames() {
+    return Names;
 }
 
 BuiltinBranch FindBuiltin(std::u16string_view name) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// EvaluateExpression: one expression text to one rounded double, or false. The grammar and
-// the built-ins do the reading and computing; this routine frames and checks the result.
+// EvaluateExpression: one expression text to one rounded double, or false; Evaluate adds the
+// reason. The grammar and the built-ins do the reading and computing; these routines frame
+// and check the result.
 #include "modCalculate.h"
 
 #include "NumberText.h"
@@ -42,6 +43,18 @@ bool EvaluateExpression(std::u16string text, double& result) {
         RaiseCalcError(error);
         return false;
     }
+}
+
+Outcome Evaluate(std::u16string text) {
+    Outcome out;
+    double value = 0;
+    if (EvaluateExpression(std::move(text), value))
+        out = {Ending::Value, value, {}};
+    else if (Engine.HelpFlag)
+        out.How = Ending::Help;
+    else
+        out.ErrorText = Engine.ErrorText;
+    return out;
 }
 
 } // namespace modCalculate

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command-line evaluator as a script sees it: the built binary behind real pipes.
 #include "EvalLine.h"
+#include "modCalculate.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -319,13 +321,15 @@ TEST(LanguageSummary, NamesEveryOperatorConstantFunctionAndKeyword) {
             word += c;
         }
     }
-    for (const char* name :
-         {"+",     "-",     "*",     "/",     "^",    "!",    "pi",    "e",
-          "abs",   "sr",    "lg",    "ln",    "sin",  "cos",  "tan",   "cot",
-          "sec",   "csc",   "hsin",  "hcos",  "htan", "hcot", "hsec",  "hcsc",
-          "isin",  "icos",  "itan",  "icot",  "isec", "icsc", "ihsin", "ihcos",
-          "ihtan", "ihcot", "ihsec", "ihcsc", "ans",  "rnd",  "help",  "name=value"})
+    for (const char* name : {"+", "-", "*", "/", "^", "!", "pi", "e", "name=value"})
         EXPECT_TRUE(words.count(name)) << name;
+    // Every keyword and function the engine knows, from its own table.
+    const auto builtins = modCalculate::BuiltinNames();
+    ASSERT_FALSE(builtins.empty());
+    for (const std::u16string_view name : builtins) {
+        const std::string ascii(name.begin(), name.end());
+        EXPECT_TRUE(words.count(ascii)) << ascii;
+    }
 }
 
 } // namespace

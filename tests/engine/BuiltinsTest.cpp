@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The keywords, the functions with their formulas as written, and their angle units.
 #include "EngineFixture.h"
+#include "Parsing.h"
 
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -152,6 +154,21 @@ TEST_F(BuiltinsTest, LgComputesEvenAfterItsArgumentFailed) {
         {"ln keeps its argument's error", u"ln 0^-1", DivByZero},
         {"lg's own error comes last", u"lg 0^-1", CalcError},
     });
+}
+
+// The names a caller is given are exactly those the grammar dispatches to a built-in.
+TEST_F(BuiltinsTest, BuiltinNamesAreTheDispatchedNames) {
+    const auto names = modCalculate::BuiltinNames();
+    const std::set<std::u16string_view> listed(names.begin(), names.end());
+    EXPECT_EQ(listed.size(), names.size()) << "a name is listed twice";
+    const std::set<std::u16string_view> language = {
+        u"ans",  u"rnd",   u"help",  u"abs",   u"sr",    u"lg",    u"ln",   u"sin",
+        u"cos",  u"tan",   u"cot",   u"sec",   u"csc",   u"hsin",  u"hcos", u"htan",
+        u"hcot", u"hsec",  u"hcsc",  u"isin",  u"icos",  u"itan",  u"icot", u"isec",
+        u"icsc", u"ihsin", u"ihcos", u"ihtan", u"ihcot", u"ihsec", u"ihcsc"};
+    EXPECT_EQ(listed, language);
+    for (const std::u16string_view name : names)
+        EXPECT_NE(modCalculate::FindBuiltin(name), nullptr) << Ascii(name);
 }
 
 TEST_F(BuiltinsTest, Constants) {

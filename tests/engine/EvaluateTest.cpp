@@ -104,4 +104,32 @@ TEST_F(EvaluateTest, CallerTextIsUntouchedAndResultHoldsTheValue) {
     EXPECT_EQ(Engine.ExprText, u"6*7");
 }
 
+// What a caller sees of each ending; an error text from an earlier evaluation, which the
+// engine keeps, never shows in a later outcome.
+TEST_F(EvaluateTest, OutcomeNamesTheEndingAndOnlyItsOwnReason) {
+    using modCalculate::Ending;
+    const struct {
+        const char* What;
+        std::u16string_view Text;
+        Ending How;
+        double Value;
+        std::u16string_view ErrorText;
+    } rows[] = {
+        {"a value", u"6*7", Ending::Value, 42, u""},
+        {"an error", u"1/0", Ending::Error, 0, u"Error: Division By Zero"},
+        {"a value after an error", u"1/3", Ending::Value, 0.333333333333333, u""},
+        {"a second error", u"2*=3", Ending::Error, 0, u"Error: Reserved Keyword"},
+        {"help after an error", u"2+help", Ending::Help, 0, u""},
+        {"ans carries over", u"ans", Ending::Value, 0.333333333333333, u""},
+        {"help as the argument of lg, which then fails", u"lg help", Ending::Help, 0, u""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Trace(row.What, row.Text));
+        const modCalculate::Outcome out = modCalculate::Evaluate(std::u16string(row.Text));
+        EXPECT_EQ(out.How, row.How);
+        EXPECT_EQ(out.Value, row.Value);
+        EXPECT_EQ(out.ErrorText, row.ErrorText);
+    }
+}
+
 } // namespace
