@@ -68,6 +68,15 @@ TEST_F(BuiltinsTest, CircularFunctionsInDegrees) {
     ExpectErrors({{"cot 0", u"cot 0", DivByZero}});
 }
 
+// Degrees convert as x * (pi / 180); (x * pi) / 180 rounds differently in the last place
+// (0.731353701619171 and 0.869286737816226).
+TEST_F(BuiltinsTest, DegreesConvertByOneProductWithPiOver180) {
+    ExpectValues({
+        {"cos 43", u"cos 43", 0.73135370161917},
+        {"tan 41", u"tan 41", 0.869286737816227},
+    });
+}
+
 TEST_F(BuiltinsTest, ArgumentIsOneWholeFactor) {
     ExpectValues({
         {"power belongs to the argument", u"sin(30)^2", 6.12323399573677e-16},
