@@ -42,6 +42,10 @@ void frmCalcSolver::GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/
     Calculate();
 }
 
+bool frmCalcSolver::GsEdit_Accepts(std::int16_t KeyAscii) {
+    return IsAcceptedCharacter(KeyAscii);
+}
+
 void frmCalcSolver::GsEdit_KeyPress(std::int16_t& KeyAscii) {
     if (IsAcceptedCharacter(KeyAscii)) {
         // The key-down of the same Enter has already calculated.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The history table: one numbered row per successful formula-mode calculation, and the
-// recall of a row on a double-click. Never removes a row.
+// The history table: one numbered row per successful formula-mode calculation, the recall
+// of a row on a double-click, and copying a row from its right-click menu. Never removes a
+// row.
 #include "frmCalcSolver.h"
 
 #include "NumberText.h"
@@ -37,4 +38,21 @@ void frmCalcSolver::JsTable_DblClick() {
     const double value = modNumberText::LeadingNumberValue(c.KxEdit.Value().toStdU16String());
     // A text beyond the double range reads as an infinity, which no calculation could use.
     v.LastResult = std::isfinite(value) ? value : 0;
+}
+
+// Copies the row's expression, its result, or both as one line; greyed out without a row.
+host::MenuItems frmCalcSolver::JsTable_ContextMenu(int Row) {
+    auto& grid = Controls.JsTable;
+    const bool hasRow = Row >= 1;
+    const auto copy = [hasRow](const QString& text) -> host::Notification {
+        if (!hasRow) return {};
+        return [text] { host::CopyText(text); };
+    };
+    const QString expression =
+        hasRow ? grid.TextMatrix(Row, grid.ColIndex(QStringLiteral("jss"))) : QString();
+    const QString result =
+        hasRow ? grid.TextMatrix(Row, grid.ColIndex(QStringLiteral("jg"))) : QString();
+    return {{QStringLiteral("复制计算式"), copy(expression)},
+            {QStringLiteral("复制结果"), copy(result)},
+            {QStringLiteral("复制整行"), copy(expression + QStringLiteral(" = ") + result)}};
 }

@@ -151,6 +151,11 @@ void frmCalcSolver::KxEdit_KeyUp(std::int16_t& KeyCode, std::int16_t) {
     Controls.KxEdit.SetValue(0);
 }
 
+// The display's only menu item copies the text shown; nothing in the menu edits it.
+host::MenuItems frmCalcSolver::KxEdit_ContextMenu() {
+    return {{QStringLiteral("复制"), [shown = Controls.KxEdit.Value()] { host::CopyText(shown); }}};
+}
+
 void frmCalcSolver::BackBtn_Click() {
     if (Vars.IsScientific) {
         BackScientific(*this);

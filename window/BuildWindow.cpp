@@ -166,6 +166,9 @@ frmCalcSolver::frmCalcSolver() {
     for (std::int16_t i = 0; i < std::int16_t(c.PushButton4.size()); ++i)
         c.PushButton4[std::size_t(i)].OnClick([this, i] { PushButton4_Click(i); });
     c.JsTable.OnDblClick([this] { JsTable_DblClick(); });
+    c.JsTable.OnContextMenu([this](int row) { return JsTable_ContextMenu(row); });
+    c.KxEdit.OnContextMenu([this] { return KxEdit_ContextMenu(); });
+    c.GsEdit.OnMenuShortcuts(&frmCalcSolver::GsEdit_Accepts);
 
     LoadWindow();
     host::CentreOnScreen(*this);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -52,6 +53,16 @@ using KeyUpHandler = KeyDownHandler;
 using KeyPressHandler = std::function<void(std::int16_t& charCode)>;
 using Notification = std::function<void()>;
 
+// One item of a right-click menu; an item without an action is shown greyed out.
+struct MenuItem {
+    QString Caption;
+    Notification Action;
+};
+using MenuItems = std::vector<MenuItem>;
+
+// Puts the text on the clipboard, where other programs paste it from.
+void CopyText(const QString& text);
+
 int TwipsToPixels(double twips);
 
 // The plain multi-line text box (GsEdit).
@@ -65,8 +76,12 @@ public:
 
     void OnChange(Notification handler); // every change of the text, also while hidden
     // Key down for every key, then key press for a key that types a character; Tab and
-    // Shift+Tab move the focus instead (HostTextBoxEvents.cpp).
+    // Shift+Tab move the focus instead, and the repeats of a held Enter reach neither
+    // (HostTextBoxEvents.cpp).
     void OnKeys(KeyDownHandler keyDown, KeyPressHandler keyPress);
+    // The box's own right-click menu lists beside an item only the keys that work: a key
+    // that types a character `accepted` refuses is left off. Its items act as they are.
+    void OnMenuShortcuts(std::function<bool(std::int16_t charCode)> accepted);
 };
 
 // The flat edit box (KxEdit): the display. Its text changes only through SetValue.
@@ -81,9 +96,12 @@ public:
     void SetEnabled(bool enabled);
     void HideCaret(); // the display never shows a text caret
 
-    // Focus in, key press for every character (the key is always swallowed) and key up;
-    // nothing else may edit the display (HostFlatEditEvents.cpp).
+    // Focus in, key press for every character (the key is always swallowed; the repeats of
+    // a held Enter reach no handler) and key up; nothing else may edit the display
+    // (HostFlatEditEvents.cpp).
     void OnEvents(Notification gotFocus, KeyPressHandler keyPress, KeyUpHandler keyUp);
+    // A right-click, or the menu key, shows the items `menu` gives at that moment.
+    void OnContextMenu(std::function<MenuItems()> menu);
 };
 
 class GroupBox {
@@ -117,9 +135,13 @@ public:
 
     // A double-click anywhere on the grid, also below the last row or on the header.
     void OnDblClick(Notification handler);
+    // A right-click on the rows, or the menu key, shows the items `menu` gives for a row:
+    // the one clicked, else the current row; 0 when there is none.
+    void OnContextMenu(std::function<MenuItems(int row)> menu);
 };
 
-// A grid widget that reports double-clicks after it has handled them itself.
+// A grid widget that reports double-clicks after it has handled them itself, and shows a
+// cell's whole text as its tooltip when the cell cuts it short.
 QTableWidget* NewGridWidget(QWidget* parent);
 
 // The main window's one operation: its outer height, frame, caption and menu bar included.

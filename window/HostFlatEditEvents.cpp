@@ -2,10 +2,12 @@
 // The display's events as the window's handlers take them. Every key that types a character
 // goes to the key-press handler and is swallowed; other keys are swallowed too, except Tab
 // and Shift+Tab, which move the focus. The text changes only through FlatEdit::SetValue:
-// no context menu, middle-click paste, drop or input method reaches the line edit.
+// no middle-click paste, drop or input method reaches the line edit, and its right-click
+// menu is the window's, never the line edit's own.
 #include "HostControls.h"
 
 #include "HostKeys.h"
+#include "HostMenus.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,7 +24,6 @@ public:
                    KeyUpHandler keyUp)
         : QObject(edit), gotFocus(std::move(gotFocus)), keyPress(std::move(keyPress)),
           keyUp(std::move(keyUp)) {
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setAcceptDrops(false);
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->installEventFilter(this);
@@ -47,8 +48,10 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
-        case QEvent::InputMethod:
+        // The line edit's own menu would offer paste, undo and delete.
         case QEvent::ContextMenu:
+            return static_cast<QWidget*>(watched)->contextMenuPolicy() != Qt::CustomContextMenu;
+        case QEvent::InputMethod:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
@@ -61,6 +64,7 @@ protected:
 private:
     bool KeyPress(const QKeyEvent& event) {
         if (keys::MovesFocus(event)) return false;
+        if (keys::IsHeldEnter(event)) return true;
         if (const auto character = keys::CharacterCode(event)) {
             std::int16_t charCode = *character;
             keyPress(charCode);
@@ -96,6 +100,14 @@ public:
 
 void FlatEdit::OnEvents(Notification gotFocus, KeyPressHandler keyPress, KeyUpHandler keyUp) {
     new FlatEditEvents(Widget, std::move(gotFocus), std::move(keyPress), std::move(keyUp));
+}
+
+void FlatEdit::OnContextMenu(std::function<MenuItems()> menu) {
+    Widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(Widget, &QWidget::customContextMenuRequested, Widget,
+                     [edit = Widget, menu = std::move(menu)](const QPoint& pos) {
+                         menus::PopUp(*edit, menu(), edit->mapToGlobal(pos));
+                     });
 }
 
 void FlatEdit::HideCaret() {

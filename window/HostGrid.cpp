@@ -4,10 +4,14 @@
 #include "HostControls.h"
 
 #include "GridRoles.h"
+#include "HostMenus.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QToolTip>
 #include <stdexcept>
 
 namespace host {
@@ -17,6 +21,7 @@ class GridWidget : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
     Notification DblClick;
+    std::function<MenuItems(int row)> ContextMenu;
 
 protected:
     // The grid handles the second press first (it may move the current row), then reports.
@@ -30,6 +35,41 @@ protected:
             event->type() == QEvent::MouseButtonDblClick && DblClick)
             DblClick();
         return QTableWidget::eventFilter(watched, event);
+    }
+
+    // A right-click on a row is about that row (the press has made it current too); below
+    // the rows, or from the keyboard, about the current row.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!ContextMenu) return event->ignore();
+        const QModelIndex at =
+            event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : QModelIndex();
+        const int row = (at.isValid() ? at.row() : currentRow()) + 1;
+        menus::PopUp(*this, ContextMenu(row), event->globalPos());
+    }
+
+    // Only a cell that cuts its text short has a tooltip: its whole text.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && CutsShort(index)) {
+            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(),
+                               visualRect(index));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+
+private:
+    // The delegate elides exactly the text wider than the cell less its margins, which is
+    // the text whose size hint is wider than the cell.
+    bool CutsShort(const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        return itemDelegateForIndex(index)->sizeHint(option, index).width() > option.rect.width();
     }
 };
 
@@ -120,6 +160,12 @@ void Grid::OnDblClick(Notification handler) {
     auto* grid = dynamic_cast<GridWidget*>(Widget);
     if (!grid) throw std::logic_error("OnDblClick needs a grid made by NewGridWidget");
     grid->DblClick = std::move(handler);
+}
+
+void Grid::OnContextMenu(std::function<MenuItems(int row)> menu) {
+    auto* grid = dynamic_cast<GridWidget*>(Widget);
+    if (!grid) throw std::logic_error("OnContextMenu needs a grid made by NewGridWidget");
+    grid->ContextMenu = std::move(menu);
 }
 
 } // namespace host

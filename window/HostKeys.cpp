@@ -92,6 +92,10 @@ bool IsAltChord(const QKeyEvent& event) {
     return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier);
 }
 
+bool IsHeldEnter(const QKeyEvent& event) {
+    return event.isAutoRepeat() && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
+}
+
 bool MovesFocus(const QKeyEvent& event) {
     const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
     return tab && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -29,4 +29,8 @@ bool MovesFocus(const QKeyEvent& event);
 // Alt held without Ctrl: the chord belongs to the menu and types nothing.
 bool IsAltChord(const QKeyEvent& event);
 
+// A repeat the keyboard sends while Enter is held down: one press of Enter is one action,
+// however long it is held or however late its release arrives.
+bool IsHeldEnter(const QKeyEvent& event);
+
 } // namespace host::keys

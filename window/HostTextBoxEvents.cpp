@@ -2,15 +2,18 @@
 // The formula box's key events as the window's handlers take them: key down for every key,
 // then key press for a key that types a character; a handler that sets its code to 0
 // swallows the key. Characters an input method commits are typed too. Paste from the
-// context menu, a middle click and drops are left to the box unfiltered.
+// context menu, a middle click and drops are left to the box unfiltered; the context menu
+// is the box's own, without the keys the handlers refuse.
 #include "HostControls.h"
 
 #include "HostKeys.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -40,6 +43,7 @@ private:
     // True when the box must not see the key.
     bool Swallow(const QKeyEvent& event) {
         if (keys::MovesFocus(event)) return false;
+        if (keys::IsHeldEnter(event)) return true;
         std::int16_t keyCode = keys::VirtualKey(event);
         keyDown(keyCode, keys::ShiftState(event));
         if (keyCode == 0) return true;
@@ -100,10 +104,38 @@ private:
     bool forwarding = false;
 };
 
+// Qt's standard menu shows an item's key after a tab in its text ("复制(&C)\tCtrl+C"). The
+// key stays when it types no character (it is the box's own) or one the box accepts.
+void DropRefusedKey(QAction& action, const std::function<bool(std::int16_t)>& accepted) {
+    const QString text = action.text();
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab < 0) return;
+    const QKeySequence keySequence =
+        QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText);
+    if (keySequence.isEmpty()) return;
+    const QKeyEvent chord(QEvent::KeyPress, keySequence[0].key(),
+                          keySequence[0].keyboardModifiers());
+    const auto character = keys::CharacterCode(chord);
+    if (character && !accepted(*character)) action.setText(text.left(tab));
+}
+
 } // namespace
 
 void TextBox::OnKeys(KeyDownHandler keyDown, KeyPressHandler keyPress) {
     new TextBoxKeys(Widget, std::move(keyDown), std::move(keyPress));
+}
+
+void TextBox::OnMenuShortcuts(std::function<bool(std::int16_t charCode)> accepted) {
+    Widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(Widget, &QWidget::customContextMenuRequested, Widget,
+                     [box = Widget, accepted = std::move(accepted)](const QPoint& pos) {
+                         QMenu* menu = box->createStandardContextMenu(pos);
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         for (QAction* action : menu->actions())
+                             DropRefusedKey(*action, accepted);
+                         // The position is the viewport's, as for every scroll area.
+                         menu->popup(box->viewport()->mapToGlobal(pos));
+                     });
 }
 
 } // namespace host

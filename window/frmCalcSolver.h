@@ -71,17 +71,20 @@ public:
     // The history table (formula/History.cpp).
     void AppendHistoryRow();
     void JsTable_DblClick();
+    host::MenuItems JsTable_ContextMenu(int Row);
 
     // The formula box (formula/FormulaBox.cpp).
     void GsEdit_Change();
     void GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
     void GsEdit_KeyPress(std::int16_t& KeyAscii);
+    static bool GsEdit_Accepts(std::int16_t KeyAscii); // the characters GsEdit_KeyPress keeps
 
     // The display and its buttons (keypad/Display.cpp).
     void AppendEntry(const QString& piece);
     void KxEdit_GotFocus();
     void KxEdit_KeyPress(std::int16_t& KeyAscii);
     void KxEdit_KeyUp(std::int16_t& KeyCode, std::int16_t Shift);
+    host::MenuItems KxEdit_ContextMenu();
     void BackBtn_Click();
     void CEBtn_Click();
     void MSBtn_Click();
