@@ -99,7 +99,7 @@ void FlatEdit::OnEvents(Notification gotFocus, KeyPressHandler keyPress, KeyUpHa
 }
 
 void FlatEdit::HideCaret() {
-    if (dynamic_cast<NoCaretStyle*>(Widget->style())) return;
+    if (Widget->style()->parent() == Widget) return; // the display's own style: caret gone
     auto* style = new NoCaretStyle(QApplication::style()->name());
     style->setParent(Widget);
     Widget->setStyle(style);

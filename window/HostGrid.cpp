@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The history grid over QTableWidget: row 0 is the header, data rows count from 1, columns
-// are found by the keys InitGrid stores in the header items. Holds no history of its own.
-#include "HostControls.h"
+// are found by the keys SetColumns stores in the header items. Holds no history of its own.
+#include "HostBuild.h"
 
 #include "GridRoles.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableWidget>
-#include <stdexcept>
 
 namespace host {
 namespace {
@@ -47,8 +46,9 @@ Qt::Alignment CellAlignment(const QTableWidgetItem* header, const QString& text)
 
 } // namespace
 
-QTableWidget* NewGridWidget(QWidget* parent) {
+QTableWidget* NewGridWidget(QWidget* parent, Notification dblClick) {
     auto* grid = new GridWidget(parent);
+    grid->DblClick = std::move(dblClick);
     grid->horizontalHeader()->viewport()->installEventFilter(grid);
     return grid;
 }
@@ -114,12 +114,6 @@ void Grid::SetTextMatrix(int row, int col, const QString& text) {
 void Grid::ShowCell(int row, int col) {
     if (row == 0) return; // the header row is always in view
     Widget->scrollToItem(Widget->item(row - 1, col), QAbstractItemView::EnsureVisible);
-}
-
-void Grid::OnDblClick(Notification handler) {
-    auto* grid = dynamic_cast<GridWidget*>(Widget);
-    if (!grid) throw std::logic_error("OnDblClick needs a grid made by NewGridWidget");
-    grid->DblClick = std::move(handler);
 }
 
 } // namespace host
