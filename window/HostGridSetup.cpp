@@ -16,7 +16,7 @@ namespace {
 // QTableView asks its style for the colour of its grid lines.
 class GridLineStyle : public QProxyStyle {
 public:
-    GridLineStyle(const QString& base, QColor lines) : QProxyStyle(base), lines(lines) {}
+    GridLineStyle(const QString& base, QColor colour) : QProxyStyle(base), lines(colour) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_Table_GridLineColor) return static_cast<int>(lines.rgba());
