@@ -1,180 +1,122 @@
 // SPDX-License-Identifier: MIT
-// Builds the window from its stored design, connects every handler, and runs the load step.
-// Places nothing by hand: every position, size and caption comes from Design.cpp.
+// Builds the window from its stored design in one pass and runs the load step. Each row of
+// the design says which wrapper it fills and which handlers its events call; nothing is
+// found by name. Places nothing by hand: every position, size and caption is the design's.
 #include "frmCalcSolver.h"
 
 #include "Design.h"
+#include "HostBuild.h"
 
-#include <QGroupBox>
-#include <QIcon>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTableWidget>
-#include <stdexcept>
+#include <functional>
+#include <variant>
+#include <vector>
 
 namespace {
 
-using design::Kind;
+host::Look LookOf(const design::Control& c) {
+    return {.Name = design::ObjectName(c),
+            .Left = c.Left,
+            .Top = c.Top,
+            .Width = c.Width,
+            .Height = c.Height,
+            .Caption = design::Text(c.Caption),
+            .Colour = c.Colour,
+            .AccessibleName = design::Text(c.AccessibleName)};
+}
 
-QWidget* Create(const design::Control& control, QWidget* container) {
-    switch (control.ControlKind) {
-    case Kind::TextBox: {
-        auto* box = new QPlainTextEdit(container);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setTabChangesFocus(true);
-        return box;
+// Makes each row's control inside the control made for its container, fills the row's
+// wrapper in CalcControls and connects the row's handlers.
+class Builder {
+public:
+    explicit Builder(frmCalcSolver& window) : w(window) {}
+
+    void Build() {
+        const auto rows = design::Controls();
+        const auto containers = design::ContainerRows();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const int in = containers[row];
+            const host::AnyControl container = in < 0 ? w.ClientArea() : made[std::size_t(in)];
+            const host::Look look = LookOf(rows[row]);
+            const int index = rows[row].Index;
+            made.push_back(std::visit(
+                [&](const auto& binding) { return Make(binding, container, look, index); },
+                rows[row].Bind));
+        }
+        std::vector<host::AnyControl> order;
+        for (std::size_t row : design::TabRows())
+            order.push_back(made[row]);
+        host::SetTabOrder(order);
     }
-    case Kind::FlatEdit: {
-        auto* edit = new QLineEdit(container);
-        edit->setFrame(false);
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // numbers line up on the right
-        return edit;
+
+private:
+    host::AnyControl Make(const design::TextBoxBinding& b, host::AnyControl container,
+                          const host::Look& look, int) {
+        host::TextBox box = host::NewTextBox(container, look);
+        box.OnChange(std::bind_front(b.Change, &w));
+        box.OnKeys(std::bind_front(b.KeyDown, &w), std::bind_front(b.KeyPress, &w));
+        box.OnMenuShortcuts(b.MenuAccepts);
+        return Fill(b.Control, box);
     }
-    case Kind::PushButton:
-        return new QPushButton(design::Text(control.Caption), container);
-    case Kind::GroupBox:
-        return new QGroupBox(design::Text(control.Caption), container);
-    case Kind::Grid:
-        return host::NewGridWidget(container);
+
+    host::AnyControl Make(const design::FlatEditBinding& b, host::AnyControl container,
+                          const host::Look& look, int) {
+        host::FlatEdit edit = host::NewFlatEdit(container, look);
+        edit.OnEvents(std::bind_front(b.GotFocus, &w), std::bind_front(b.KeyPress, &w),
+                      std::bind_front(b.KeyUp, &w));
+        edit.OnContextMenu(std::bind_front(b.ContextMenu, &w));
+        return Fill(b.Control, edit);
     }
-    throw std::logic_error("unknown control kind");
-}
 
-void Paint(QWidget& widget, design::Colours colours) {
-    QPalette palette = widget.palette();
-    switch (colours) {
-    case design::Colours::System:
-        return;
-    case design::Colours::RedCaption:
-        palette.setColor(QPalette::ButtonText, QColor(255, 0, 0));
-        break;
-    case design::Colours::DisplayText:
-        palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-        break;
+    host::AnyControl Make(const design::ButtonBinding& b, host::AnyControl container,
+                          const host::Look& look, int) {
+        host::Button button = host::NewButton(container, look);
+        button.OnClick(std::bind_front(b.Click, &w));
+        return Fill(b.Control, button);
     }
-    widget.setPalette(palette);
-}
 
-// Creates every control of the design inside `client`, containers before their contents.
-void BuildControls(QWidget& client) {
-    for (const auto& control : design::Controls()) {
-        QWidget* container = control.Container.empty()
-                                 ? &client
-                                 : client.findChild<QWidget*>(design::Text(control.Container));
-        if (!container) throw std::logic_error("design: a container follows its contents");
-        QWidget* widget = Create(control, container);
-        widget->setObjectName(design::ObjectName(control));
-        widget->setGeometry(host::TwipsToPixels(control.Left), host::TwipsToPixels(control.Top),
-                            host::TwipsToPixels(control.Width),
-                            host::TwipsToPixels(control.Height));
-        Paint(*widget, control.Colour);
+    host::AnyControl Make(const design::ArrayButtonBinding& b, host::AnyControl container,
+                          const host::Look& look, int index) {
+        host::Button button = host::NewButton(container, look);
+        button.OnClick(std::bind_front(b.Click, &w, std::int16_t(index)));
+        b.Elements(w.Controls)[std::size_t(index)] = button;
+        return host::Any(button);
     }
-    for (const auto& name : design::AccessibleNames())
-        client.findChild<QWidget*>(design::Text(name.Name))
-            ->setAccessibleName(design::Text(name.Accessible));
-}
 
-template <class W> W* Find(QWidget& client, const QString& name) {
-    auto* widget = client.findChild<W*>(name);
-    if (!widget) throw std::logic_error("design has no control " + name.toStdString());
-    return widget;
-}
-
-template <std::size_t N>
-void FindArray(QWidget& client, std::array<host::Button, N>& buttons, std::u16string_view name) {
-    for (std::size_t i = 0; i < N; ++i)
-        buttons[i].Widget = Find<QPushButton>(client, design::ObjectName(name, int(i)));
-}
-
-void BindControls(QWidget& client, CalcControls& c) {
-    c.GsEdit.Widget = Find<QPlainTextEdit>(client, QStringLiteral("GsEdit"));
-    c.KxEdit.Widget = Find<QLineEdit>(client, QStringLiteral("KxEdit"));
-    c.JsTable.Widget = Find<QTableWidget>(client, QStringLiteral("JsTable"));
-    c.GroupBox1.Widget = Find<QGroupBox>(client, QStringLiteral("GroupBox1"));
-    c.GroupBox2.Widget = Find<QGroupBox>(client, QStringLiteral("GroupBox2"));
-    c.GroupBox3.Widget = Find<QGroupBox>(client, QStringLiteral("GroupBox3"));
-    c.GroupBox4.Widget = Find<QGroupBox>(client, QStringLiteral("GroupBox4"));
-    c.GroupBox7.Widget = Find<QGroupBox>(client, QStringLiteral("GroupBox7"));
-    c.CEBtn.Widget = Find<QPushButton>(client, QStringLiteral("CEBtn"));
-    c.BackBtn.Widget = Find<QPushButton>(client, QStringLiteral("BackBtn"));
-    c.MSBtn.Widget = Find<QPushButton>(client, QStringLiteral("MSBtn"));
-    FindArray(client, c.PushButton1, u"PushButton1");
-    FindArray(client, c.PushButton2, u"PushButton2");
-    FindArray(client, c.PushButton3, u"PushButton3");
-    FindArray(client, c.PushButton4, u"PushButton4");
-}
-
-// Group boxes are listed in the tab order but take no focus, so the chain skips them. The
-// first stop is the control that holds the focus when the window first activates, as on
-// the platform the design was made for; Qt would pick the first control created.
-void SetTabOrder(QWidget& client) {
-    QWidget* previous = nullptr;
-    for (const auto& stop : design::TabOrder()) {
-        auto* widget = Find<QWidget>(client, design::ObjectName(stop.Name, stop.Index));
-        if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        else
-            widget->setFocus();
-        previous = widget;
+    host::AnyControl Make(const design::GroupBoxBinding& b, host::AnyControl container,
+                          const host::Look& look, int) {
+        return Fill(b.Control, host::NewGroupBox(container, look));
     }
-}
+
+    host::AnyControl Make(const design::GridBinding& b, host::AnyControl container,
+                          const host::Look& look, int) {
+        return Fill(b.Control, host::NewGrid(container, look, std::bind_front(b.DblClick, &w),
+                                             std::bind_front(b.ContextMenu, &w)));
+    }
+
+    template <class Wrapper>
+    host::AnyControl Fill(Wrapper CalcControls::*member, const Wrapper& wrapper) {
+        if (member) w.Controls.*member = wrapper;
+        return host::Any(wrapper);
+    }
+
+    frmCalcSolver& w;
+    std::vector<host::AnyControl> made; // by row of the design
+};
 
 } // namespace
 
-frmCalcSolver::frmCalcSolver() {
-    setObjectName(QStringLiteral("frmCalcSolver"));
-    setWindowTitle(design::Text(design::Window().Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/calcsolver-40x42.png")));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedWidth(host::TwipsToPixels(design::Window().ClientWidth));
-
-    menuBar()->setNativeMenuBar(false); // the two items belong on the window itself
-    for (const auto& item : design::Menu()) {
-        QAction* action = menuBar()->addAction(design::Text(item.Caption));
-        action->setObjectName(design::Text(item.Name));
-        if (item.Name == u"gs") connect(action, &QAction::triggered, this, [this] { gs_Click(); });
-        if (item.Name == u"kx") connect(action, &QAction::triggered, this, [this] { kx_Click(); });
-    }
-
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(client);
-    BuildControls(*client);
-    BindControls(*client, Controls);
-    SetTabOrder(*client);
-
-    auto& c = Controls;
-    c.GsEdit.OnChange([this] { GsEdit_Change(); });
-    c.GsEdit.OnKeys([this](std::int16_t& key, std::int16_t shift) { GsEdit_KeyDown(key, shift); },
-                    [this](std::int16_t& ch) { GsEdit_KeyPress(ch); });
-    c.KxEdit.OnEvents([this] { KxEdit_GotFocus(); },
-                      [this](std::int16_t& ch) { KxEdit_KeyPress(ch); },
-                      [this](std::int16_t& key, std::int16_t shift) { KxEdit_KeyUp(key, shift); });
-    c.CEBtn.OnClick([this] { CEBtn_Click(); });
-    c.BackBtn.OnClick([this] { BackBtn_Click(); });
-    c.MSBtn.OnClick([this] { MSBtn_Click(); });
-    for (std::int16_t i = 0; i < std::int16_t(c.PushButton1.size()); ++i)
-        c.PushButton1[std::size_t(i)].OnClick([this, i] { PushButton1_Click(i); });
-    for (std::int16_t i = 0; i < std::int16_t(c.PushButton2.size()); ++i)
-        c.PushButton2[std::size_t(i)].OnClick([this, i] { PushButton2_Click(i); });
-    for (std::int16_t i = 0; i < std::int16_t(c.PushButton3.size()); ++i)
-        c.PushButton3[std::size_t(i)].OnClick([this, i] { PushButton3_Click(i); });
-    for (std::int16_t i = 0; i < std::int16_t(c.PushButton4.size()); ++i)
-        c.PushButton4[std::size_t(i)].OnClick([this, i] { PushButton4_Click(i); });
-    c.JsTable.OnDblClick([this] { JsTable_DblClick(); });
-    c.JsTable.OnContextMenu([this](int row) { return JsTable_ContextMenu(row); });
-    c.KxEdit.OnContextMenu([this] { return KxEdit_ContextMenu(); });
-    c.GsEdit.OnMenuShortcuts(&frmCalcSolver::GsEdit_Accepts);
-
+frmCalcSolver::frmCalcSolver()
+    : host::MainWindow(QStringLiteral("frmCalcSolver"), design::Text(design::Window().Caption),
+                       design::Window().ClientWidth) {
+    for (const auto& item : design::Menu())
+        AddMenuItem(design::Text(item.Name), design::Text(item.Caption),
+                    std::bind_front(item.Click, this));
+    Builder(*this).Build();
     LoadWindow();
-    host::CentreOnScreen(*this);
+    CentreOnScreen();
 }
 
 // The formula box's document may announce changes while it is torn down.
 frmCalcSolver::~frmCalcSolver() {
-    Controls.GsEdit.Widget->blockSignals(true);
+    Controls.GsEdit.StopNotifications();
 }

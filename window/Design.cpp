@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The window's stored design: the one place where its controls' places and captions live.
+// The window's stored design: the one place where its controls' places, captions and
+// bindings live. The checks at the end of the tables hold while the design compiles.
 #include "Design.h"
 
 #include <array>
@@ -7,8 +8,9 @@
 namespace design {
 namespace {
 
-using enum Kind;
 using enum Colours;
+using C = CalcControls;
+using F = frmCalcSolver;
 
 const WindowSettings window{u"计算器", 7980};
 
@@ -18,68 +20,111 @@ constexpr int col1 = 120, col2 = 900, col3 = 1680;
 constexpr int row1 = 240, row2 = 780, row3 = 1320, row4 = 1860;
 constexpr int keyW = 675, keyH = 450;
 
-constexpr Control Key(std::u16string_view array, int index, std::u16string_view group, int left,
-                      int top, std::u16string_view caption, int width = keyW, int height = keyH) {
-    return {array, index, PushButton, group, left, top, width, height, caption, System};
+template <auto array> constexpr std::span<host::Button> Elements(CalcControls& controls) {
+    return controls.*array;
 }
 
-const auto controls = std::to_array<Control>({
-    {u"GsEdit", -1, TextBox, u"", 240, 120, 7515, 1035, u"", System},
-    {u"JsTable", -1, Grid, u"", 240, 4380, 7515, 2155, u"", System},
-    {u"GroupBox7", -1, GroupBox, u"", 240, 1200, 7515, 675, u"", System},
-    {u"GroupBox4", -1, GroupBox, u"", 5280, 1800, 2475, 2475, u"", System},
-    {u"GroupBox3", -1, GroupBox, u"", 3600, 1800, 1695, 2475, u"", System},
-    {u"GroupBox2", -1, GroupBox, u"", 240, 1800, 2475, 2475, u"", System},
-    {u"GroupBox1", -1, GroupBox, u"", 2700, 1800, 915, 2475, u"", System},
+// A control array: push buttons in one group box that share a design name and a handler.
+struct KeyArray {
+    std::u16string_view Name;
+    std::u16string_view Group;
+    ArrayButtonBinding Binding;
+};
 
-    {u"CEBtn", -1, PushButton, u"GroupBox7", 120, 180, 915, 435, u"CE", RedCaption},
-    {u"BackBtn", -1, PushButton, u"GroupBox7", 1260, 180, 915, 435, u"Back", RedCaption},
-    {u"MSBtn", -1, PushButton, u"GroupBox7", 2580, 180, 675, 435, u"MS", System},
-    {u"KxEdit", -1, FlatEdit, u"GroupBox7", 3540, 240, 3795, 315, u"", DisplayText},
+constexpr KeyArray memoryKeys{
+    u"PushButton1", u"GroupBox1", {Elements<&C::PushButton1>, &F::PushButton1_Click}};
+constexpr KeyArray functionKeys{
+    u"PushButton2", u"GroupBox2", {Elements<&C::PushButton2>, &F::PushButton2_Click}};
+constexpr KeyArray operatorKeys{
+    u"PushButton3", u"GroupBox3", {Elements<&C::PushButton3>, &F::PushButton3_Click}};
+constexpr KeyArray digitKeys{
+    u"PushButton4", u"GroupBox4", {Elements<&C::PushButton4>, &F::PushButton4_Click}};
 
-    Key(u"PushButton1", 0, u"GroupBox1", col1, row1, u"MC"),
-    Key(u"PushButton1", 1, u"GroupBox1", col1, row2, u"MR"),
-    Key(u"PushButton1", 2, u"GroupBox1", col1, row3, u"M-"),
-    Key(u"PushButton1", 3, u"GroupBox1", col1, row4, u"M+"),
+constexpr Control Key(const KeyArray& keys, int index, int left, int top,
+                      std::u16string_view caption, int width = keyW, int height = keyH) {
+    return {.Name = keys.Name,
+            .Index = index,
+            .Container = keys.Group,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = height,
+            .Caption = caption,
+            .Colour = System,
+            .AccessibleName = u"",
+            .Bind = keys.Binding};
+}
 
-    Key(u"PushButton2", 0, u"GroupBox2", col1, row1, u"n!"),
-    Key(u"PushButton2", 1, u"GroupBox2", col1, row2, u"Ln"),
-    Key(u"PushButton2", 2, u"GroupBox2", col1, row3, u"1/x"),
-    Key(u"PushButton2", 3, u"GroupBox2", col1, row4, u"Lg"),
-    Key(u"PushButton2", 4, u"GroupBox2", col2, row1, u"Sin"),
-    Key(u"PushButton2", 5, u"GroupBox2", col2, row2, u"Cos"),
-    Key(u"PushButton2", 6, u"GroupBox2", col2, row3, u"Tan"),
-    Key(u"PushButton2", 7, u"GroupBox2", col2, row4, u"Cot"),
-    Key(u"PushButton2", 8, u"GroupBox2", col3, row1, u"x^3"),
-    Key(u"PushButton2", 9, u"GroupBox2", col3, row2, u"x^2"),
-    Key(u"PushButton2", 10, u"GroupBox2", col3, row4, u"sqrt", keyW, 435),
-    Key(u"PushButton2", 11, u"GroupBox2", col3, row3, u"x^y", keyW, 435),
+constexpr auto controls = std::to_array<Control>({
+    {u"GsEdit", -1, u"", 240, 120, 7515, 1035, u"", System, u"公式",
+     TextBoxBinding{&C::GsEdit, &F::GsEdit_Change, &F::GsEdit_KeyDown, &F::GsEdit_KeyPress,
+                    &F::GsEdit_Accepts}},
+    {u"JsTable", -1, u"", 240, 4380, 7515, 2155, u"", System, u"历史记录",
+     GridBinding{&C::JsTable, &F::JsTable_DblClick, &F::JsTable_ContextMenu}},
+    {u"GroupBox7", -1, u"", 240, 1200, 7515, 675, u"", System, u"显示栏",
+     GroupBoxBinding{&C::GroupBox7}},
+    {u"GroupBox4", -1, u"", 5280, 1800, 2475, 2475, u"", System, u"数字键",
+     GroupBoxBinding{&C::GroupBox4}},
+    {u"GroupBox3", -1, u"", 3600, 1800, 1695, 2475, u"", System, u"运算符键",
+     GroupBoxBinding{&C::GroupBox3}},
+    {u"GroupBox2", -1, u"", 240, 1800, 2475, 2475, u"", System, u"函数键",
+     GroupBoxBinding{&C::GroupBox2}},
+    {u"GroupBox1", -1, u"", 2700, 1800, 915, 2475, u"", System, u"存储键",
+     GroupBoxBinding{&C::GroupBox1}},
 
-    Key(u"PushButton3", 0, u"GroupBox3", col1, row1, u"("),
-    Key(u"PushButton3", 1, u"GroupBox3", col1, row2, u"+"),
-    Key(u"PushButton3", 2, u"GroupBox3", col1, row3, u"*"),
-    Key(u"PushButton3", 3, u"GroupBox3", col1, row4, u"pi"),
-    Key(u"PushButton3", 4, u"GroupBox3", col2, row1, u")"),
-    Key(u"PushButton3", 5, u"GroupBox3", col2, row2, u"-"),
-    Key(u"PushButton3", 6, u"GroupBox3", col2, row3, u"/"),
-    Key(u"PushButton3", 7, u"GroupBox3", col2, row4, u"."),
+    {u"CEBtn", -1, u"GroupBox7", 120, 180, 915, 435, u"CE", RedCaption, u"",
+     ButtonBinding{&C::CEBtn, &F::CEBtn_Click}},
+    {u"BackBtn", -1, u"GroupBox7", 1260, 180, 915, 435, u"Back", RedCaption, u"",
+     ButtonBinding{&C::BackBtn, &F::BackBtn_Click}},
+    {u"MSBtn", -1, u"GroupBox7", 2580, 180, 675, 435, u"MS", System, u"",
+     ButtonBinding{&C::MSBtn, &F::MSBtn_Click}},
+    {u"KxEdit", -1, u"GroupBox7", 3540, 240, 3795, 315, u"", DisplayText, u"显示",
+     FlatEditBinding{&C::KxEdit, &F::KxEdit_GotFocus, &F::KxEdit_KeyPress, &F::KxEdit_KeyUp,
+                     &F::KxEdit_ContextMenu}},
 
-    Key(u"PushButton4", 0, u"GroupBox4", col1, row1, u"7"),
-    Key(u"PushButton4", 1, u"GroupBox4", col1, row2, u"4"),
-    Key(u"PushButton4", 2, u"GroupBox4", col1, row3, u"1"),
-    Key(u"PushButton4", 3, u"GroupBox4", col1, row4, u"0"),
-    Key(u"PushButton4", 4, u"GroupBox4", col2, row1, u"8"),
-    Key(u"PushButton4", 5, u"GroupBox4", col2, row2, u"5"),
-    Key(u"PushButton4", 6, u"GroupBox4", col2, row3, u"2"),
-    Key(u"PushButton4", 7, u"GroupBox4", col3, row1, u"9"),
-    Key(u"PushButton4", 8, u"GroupBox4", col3, row2, u"6"),
-    Key(u"PushButton4", 9, u"GroupBox4", col3, row3, u"3"),
-    Key(u"PushButton4", 10, u"GroupBox4", col2, row4, u"=", 1455, keyH),
+    Key(memoryKeys, 0, col1, row1, u"MC"),
+    Key(memoryKeys, 1, col1, row2, u"MR"),
+    Key(memoryKeys, 2, col1, row3, u"M-"),
+    Key(memoryKeys, 3, col1, row4, u"M+"),
+
+    Key(functionKeys, 0, col1, row1, u"n!"),
+    Key(functionKeys, 1, col1, row2, u"Ln"),
+    Key(functionKeys, 2, col1, row3, u"1/x"),
+    Key(functionKeys, 3, col1, row4, u"Lg"),
+    Key(functionKeys, 4, col2, row1, u"Sin"),
+    Key(functionKeys, 5, col2, row2, u"Cos"),
+    Key(functionKeys, 6, col2, row3, u"Tan"),
+    Key(functionKeys, 7, col2, row4, u"Cot"),
+    Key(functionKeys, 8, col3, row1, u"x^3"),
+    Key(functionKeys, 9, col3, row2, u"x^2"),
+    Key(functionKeys, 10, col3, row4, u"sqrt", keyW, 435),
+    Key(functionKeys, 11, col3, row3, u"x^y", keyW, 435),
+
+    Key(operatorKeys, 0, col1, row1, u"("),
+    Key(operatorKeys, 1, col1, row2, u"+"),
+    Key(operatorKeys, 2, col1, row3, u"*"),
+    Key(operatorKeys, 3, col1, row4, u"pi"),
+    Key(operatorKeys, 4, col2, row1, u")"),
+    Key(operatorKeys, 5, col2, row2, u"-"),
+    Key(operatorKeys, 6, col2, row3, u"/"),
+    Key(operatorKeys, 7, col2, row4, u"."),
+
+    Key(digitKeys, 0, col1, row1, u"7"),
+    Key(digitKeys, 1, col1, row2, u"4"),
+    Key(digitKeys, 2, col1, row3, u"1"),
+    Key(digitKeys, 3, col1, row4, u"0"),
+    Key(digitKeys, 4, col2, row1, u"8"),
+    Key(digitKeys, 5, col2, row2, u"5"),
+    Key(digitKeys, 6, col2, row3, u"2"),
+    Key(digitKeys, 7, col3, row1, u"9"),
+    Key(digitKeys, 8, col3, row2, u"6"),
+    Key(digitKeys, 9, col3, row3, u"3"),
+    Key(digitKeys, 10, col2, row4, u"=", 1455, keyH),
 });
 
-const auto menu = std::to_array<MenuItem>({
-    {u"gs", u"公式计算器(&G)"},
-    {u"kx", u"科学计算器(&K)"},
+constexpr auto menu = std::to_array<MenuItem>({
+    {u"gs", u"公式计算器(&G)", &F::gs_Click},
+    {u"kx", u"科学计算器(&K)", &F::kx_Click},
 });
 
 constexpr auto MakeTabOrder() {
@@ -109,24 +154,149 @@ constexpr auto MakeTabOrder() {
 }
 constexpr auto tabOrder = MakeTabOrder();
 
-const auto accessibleNames = std::to_array<AccessibleName>({
-    {u"GsEdit", u"公式"},
-    {u"KxEdit", u"显示"},
-    {u"JsTable", u"历史记录"},
-    {u"GroupBox1", u"存储键"},
-    {u"GroupBox2", u"函数键"},
-    {u"GroupBox3", u"运算符键"},
-    {u"GroupBox4", u"数字键"},
-    {u"GroupBox7", u"显示栏"},
-});
-
 const auto historyColumns = std::to_array<Column>({
     {u"id", u"编号", 690, Align::Centre},
     {u"jss", u"计算式", 4665, Align::General},
     {u"jg", u"结果", 1755, Align::General},
 });
 
+// ---- the names above as rows, and the checks ------------------------------------------
+
+// The row of the control a name refers to; controls.size() when the design has none.
+constexpr std::size_t RowOf(std::u16string_view name, int index) {
+    std::size_t i = 0;
+    while (i < controls.size() && (controls[i].Name != name || controls[i].Index != index))
+        ++i;
+    return i;
+}
+
+constexpr bool NamesAreUnique() {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (RowOf(controls[i].Name, controls[i].Index) != i) return false;
+    return true;
+}
+static_assert(NamesAreUnique(), "two controls share a name and index");
+
+constexpr auto containerRows = [] {
+    std::array<int, controls.size()> rows{};
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        rows[i] = controls[i].Container.empty() ? -1 : int(RowOf(controls[i].Container, -1));
+    return rows;
+}();
+
+constexpr bool ContainersComeFirst() {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const int in = containerRows[i];
+        if (in >= int(i)) return false;
+        if (in >= 0 && !std::holds_alternative<GroupBoxBinding>(controls[std::size_t(in)].Bind))
+            return false;
+    }
+    return true;
+}
+static_assert(ContainersComeFirst(), "a control stands in the client area or a group box "
+                                     "that comes before it");
+
+constexpr bool TabStopsAreControls() {
+    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
+        if (RowOf(tabOrder[i].Name, tabOrder[i].Index) == controls.size()) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (tabOrder[j].Name == tabOrder[i].Name && tabOrder[j].Index == tabOrder[i].Index)
+                return false;
+    }
+    return true;
+}
+static_assert(TabStopsAreControls(), "each tab stop names a control of the design, once");
+
+constexpr auto tabRows = [] {
+    std::array<std::size_t, controls.size()> rows{};
+    std::array<bool, controls.size()> listed{};
+    std::size_t n = 0;
+    for (const TabStop& stop : tabOrder) {
+        rows[n] = RowOf(stop.Name, stop.Index);
+        listed[rows[n++]] = true;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (!listed[i]) rows[n++] = i;
+    return rows;
+}();
+
+// Each element of a control array has its row, and only the elements have an index.
+constexpr bool ArraysAreWhole() {
+    CalcControls sizes{};
+    for (const Control& control : controls) {
+        const auto* element = std::get_if<ArrayButtonBinding>(&control.Bind);
+        if (!element) {
+            if (control.Index != -1) return false;
+            continue;
+        }
+        const std::size_t size = element->Elements(sizes).size();
+        if (control.Index < 0 || std::size_t(control.Index) >= size) return false;
+        std::size_t rows = 0;
+        for (const Control& other : controls) {
+            const auto* same = std::get_if<ArrayButtonBinding>(&other.Bind);
+            if (!same || same->Elements != element->Elements) continue;
+            ++rows;
+            if (&other != &control && other.Index == control.Index) return false;
+        }
+        if (rows != size) return false;
+    }
+    return true;
+}
+static_assert(ArraysAreWhole(), "a control array and its rows disagree");
+
+constexpr bool Set(const TextBoxBinding& b) {
+    return b.Change && b.KeyDown && b.KeyPress && b.MenuAccepts;
+}
+constexpr bool Set(const FlatEditBinding& b) {
+    return b.GotFocus && b.KeyPress && b.KeyUp && b.ContextMenu;
+}
+constexpr bool Set(const ButtonBinding& b) {
+    return b.Click;
+}
+constexpr bool Set(const ArrayButtonBinding& b) {
+    return b.Click;
+}
+constexpr bool Set(const GroupBoxBinding&) {
+    return true;
+}
+constexpr bool Set(const GridBinding& b) {
+    return b.DblClick && b.ContextMenu;
+}
+
+constexpr bool HandlersAreSet() {
+    for (const Control& control : controls)
+        if (!std::visit([](const auto& binding) { return Set(binding); }, control.Bind))
+            return false;
+    for (const MenuItem& item : menu)
+        if (!item.Click) return false;
+    return true;
+}
+static_assert(HandlersAreSet(), "an event without its handler");
+
+Kind KindOf(const TextBoxBinding&) {
+    return Kind::TextBox;
+}
+Kind KindOf(const FlatEditBinding&) {
+    return Kind::FlatEdit;
+}
+Kind KindOf(const ButtonBinding&) {
+    return Kind::PushButton;
+}
+Kind KindOf(const ArrayButtonBinding&) {
+    return Kind::PushButton;
+}
+Kind KindOf(const GroupBoxBinding&) {
+    return Kind::GroupBox;
+}
+Kind KindOf(const GridBinding&) {
+    return Kind::Grid;
+}
+
 } // namespace
+
+Kind Control::ControlKind() const {
+    return std::visit([](const auto& binding) { return KindOf(binding); }, Bind);
+}
 
 const WindowSettings& Window() {
     return window;
@@ -140,11 +310,14 @@ std::span<const MenuItem> Menu() {
 std::span<const TabStop> TabOrder() {
     return tabOrder;
 }
-std::span<const AccessibleName> AccessibleNames() {
-    return accessibleNames;
-}
 std::span<const Column> HistoryColumns() {
     return historyColumns;
+}
+std::span<const int> ContainerRows() {
+    return containerRows;
+}
+std::span<const std::size_t> TabRows() {
+    return tabRows;
 }
 
 QString Text(std::u16string_view text) {

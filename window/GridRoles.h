@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Where the grid's header items keep their column's key and cell alignment, so that the
-// host grid finds columns by key. Shared by InitGrid and the host grid only.
+// host grid finds columns by key. Shared by the host grid's set-up and its operations only.
 #pragma once
 
 #include <Qt>

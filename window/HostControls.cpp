@@ -48,6 +48,10 @@ void TextBox::OnChange(Notification handler) {
     QObject::connect(Widget, &QPlainTextEdit::textChanged, Widget, std::move(handler));
 }
 
+void TextBox::StopNotifications() {
+    Widget->blockSignals(true);
+}
+
 // ---- FlatEdit ---------------------------------------------------------------------------
 QString FlatEdit::Value() const {
     return Widget->text();

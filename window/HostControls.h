@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The host-control layer: the only code that names Qt widget classes or QMessageBox.
-// Thin wrappers with the operations the calculator's logic performs on its controls;
-// they hold no calculator state and make no decision of the calculator's own.
-// Positions and sizes are in twips (15 to a device-independent pixel).
+// The host-control layer, window/Host*: the only code that names Qt widget classes or
+// QMessageBox. Thin wrappers with the operations the calculator's logic performs on its
+// controls; they hold no calculator state and make no decision of the calculator's own.
+// Positions and sizes are in twips (15 to a device-independent pixel). The controls are
+// made in HostBuild.h, the main window in HostWindow.h.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QGroupBox;
 class QLineEdit;
-class QMainWindow;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
-class QWidget;
 
 namespace host {
 
@@ -82,6 +84,8 @@ public:
     // The box's own right-click menu lists beside an item only the keys that work: a key
     // that types a character `accepted` refuses is left off. Its items act as they are.
     void OnMenuShortcuts(std::function<bool(std::int16_t charCode)> accepted);
+    // No change notification after this: for a window torn down before its box.
+    void StopNotifications();
 };
 
 // The flat edit box (KxEdit): the display. Its text changes only through SetValue.
@@ -117,7 +121,21 @@ public:
     void OnClick(Notification handler);
 };
 
+// A column of the grid: the key ColIndex finds it by, its header text, its width in twips,
+// and whether its cells are centred (otherwise text to the left, numbers to the right).
+struct GridColumn {
+    QString Key;
+    QString Header;
+    int Width;
+    bool Centred;
+};
+
+struct GridColours {
+    QColor SelectedBack, SelectedText, EmptyArea, GridLines, AlternateRows;
+};
+
 // The history grid (JsTable). Row 0 is the fixed header row; data rows are 1-based.
+// Its double-click handler is given when it is made (HostBuild.h).
 class Grid {
 public:
     QTableWidget* Widget = nullptr;
@@ -133,25 +151,12 @@ public:
     void SetTextMatrix(int row, int col, const QString& text);
     void ShowCell(int row, int col); // scrolls the cell into view
 
-    // A double-click anywhere on the grid, also below the last row or on the header.
-    void OnDblClick(Notification handler);
-    // A right-click on the rows, or the menu key, shows the items `menu` gives for a row:
-    // the one clicked, else the current row; 0 when there is none.
-    void OnContextMenu(std::function<MenuItems(int row)> menu);
+    // The one-time set-up, in this order: the rows take their height from the font.
+    void SetFont(const QFont& font);
+    void SetColumns(std::span<const GridColumn> columns);
+    void SetColours(const GridColours& colours);
+    void SetBehaviour(); // whole rows selected, nothing edited, fixed sizes, no row headers
 };
-
-// A grid widget that reports double-clicks after it has handled them itself, and shows a
-// cell's whole text as its tooltip when the cell cuts it short.
-QTableWidget* NewGridWidget(QWidget* parent);
-
-// The main window's one operation: its outer height, frame, caption and menu bar included.
-// Without a window manager there is no frame; with one, the height is applied again as
-// soon as the frame is known.
-void SetOuterHeight(QMainWindow& window, float twips);
-
-// Centres the window, frame included, on its screen; again when the frame becomes known,
-// unless the window has been moved meanwhile.
-void CentreOnScreen(QMainWindow& window);
 
 // Loads Qt's own Simplified Chinese translation, so standard buttons read 是(Y), 否(N), 确定.
 void InstallQtTranslation();

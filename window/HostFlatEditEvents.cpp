@@ -111,7 +111,7 @@ void FlatEdit::OnContextMenu(std::function<MenuItems()> menu) {
 }
 
 void FlatEdit::HideCaret() {
-    if (dynamic_cast<NoCaretStyle*>(Widget->style())) return;
+    if (Widget->style()->parent() == Widget) return; // the display's own style: caret gone
     auto* style = new NoCaretStyle(QApplication::style()->name());
     style->setParent(Widget);
     Widget->setStyle(style);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The history grid over QTableWidget: row 0 is the header, data rows count from 1, columns
-// are found by the keys InitGrid stores in the header items. Holds no history of its own.
-#include "HostControls.h"
+// are found by the keys SetColumns stores in the header items. Holds no history of its own.
+#include "HostBuild.h"
 
 #include "GridRoles.h"
 #include "HostMenus.h"
@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolTip>
-#include <stdexcept>
 
 namespace host {
 namespace {
@@ -21,7 +20,7 @@ class GridWidget : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
     Notification DblClick;
-    std::function<MenuItems(int row)> ContextMenu;
+    RowMenu ContextMenu;
 
 protected:
     // The grid handles the second press first (it may move the current row), then reports.
@@ -87,8 +86,10 @@ Qt::Alignment CellAlignment(const QTableWidgetItem* header, const QString& text)
 
 } // namespace
 
-QTableWidget* NewGridWidget(QWidget* parent) {
+QTableWidget* NewGridWidget(QWidget* parent, Notification dblClick, RowMenu contextMenu) {
     auto* grid = new GridWidget(parent);
+    grid->DblClick = std::move(dblClick);
+    grid->ContextMenu = std::move(contextMenu);
     grid->horizontalHeader()->viewport()->installEventFilter(grid);
     return grid;
 }
@@ -154,18 +155,6 @@ void Grid::SetTextMatrix(int row, int col, const QString& text) {
 void Grid::ShowCell(int row, int col) {
     if (row == 0) return; // the header row is always in view
     Widget->scrollToItem(Widget->item(row - 1, col), QAbstractItemView::EnsureVisible);
-}
-
-void Grid::OnDblClick(Notification handler) {
-    auto* grid = dynamic_cast<GridWidget*>(Widget);
-    if (!grid) throw std::logic_error("OnDblClick needs a grid made by NewGridWidget");
-    grid->DblClick = std::move(handler);
-}
-
-void Grid::OnContextMenu(std::function<MenuItems(int row)> menu) {
-    auto* grid = dynamic_cast<GridWidget*>(Widget);
-    if (!grid) throw std::logic_error("OnContextMenu needs a grid made by NewGridWidget");
-    grid->ContextMenu = std::move(menu);
 }
 
 } // namespace host

@@ -1,86 +1,77 @@
 // SPDX-License-Identifier: MIT
-// The main window's outer height and its place on the screen. Qt sizes and places a window
-// without its frame, and a window manager frames the window only after it is shown; so
-// the height and the centring are applied again whenever the frame turns out to differ
-// from the one assumed (none at first).
-#include "HostControls.h"
+// The main window's settings, menu items, outer height and place on the screen.
+#include "HostWindow.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QMainWindow>
+#include <QIcon>
+#include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
-#include <optional>
 
 namespace host {
-namespace {
 
-class FrameKeeper : public QObject {
-public:
-    explicit FrameKeeper(QMainWindow& window) : QObject(&window), window(window) {
-        setObjectName(QStringLiteral("FrameKeeper"));
-        window.installEventFilter(this);
-    }
+MainWindow::MainWindow(const QString& name, const QString& caption, int clientWidth) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/calcsolver-40x42.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedWidth(TwipsToPixels(clientWidth));
+    menuBar()->setNativeMenuBar(false); // the items belong on the window itself
 
-    static FrameKeeper& Of(QMainWindow& window) {
-        auto* keeper = dynamic_cast<FrameKeeper*>(
-            window.findChild<QObject*>(QStringLiteral("FrameKeeper"), Qt::FindDirectChildrenOnly));
-        return keeper ? *keeper : *new FrameKeeper(window);
-    }
-
-    void SetOuterHeight(int pixels) {
-        outer = pixels;
-        Apply();
-    }
-
-    void Centre() {
-        const QScreen* screen = window.screen();
-        if (!screen) return;
-        const QRect frame = window.frameGeometry();
-        centredAt = screen->availableGeometry().center() - frame.center() + frame.topLeft();
-        window.move(*centredAt);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (Frame() != frame) {
-                Apply();
-                // Centred once more, unless the user has moved the window meanwhile.
-                if (centredAt && window.pos() == *centredAt) Centre();
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QSize Frame() const { return window.frameGeometry().size() - window.size(); }
-
-    void Apply() {
-        frame = Frame();
-        if (outer) window.setFixedHeight(std::max(0, *outer - frame.height()));
-    }
-
-    QMainWindow& window;
-    std::optional<int> outer;
-    QSize frame;
-    std::optional<QPoint> centredAt;
-};
-
-} // namespace
-
-void SetOuterHeight(QMainWindow& window, float twips) {
-    FrameKeeper::Of(window).SetOuterHeight(TwipsToPixels(twips));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
 }
 
-void CentreOnScreen(QMainWindow& window) {
-    FrameKeeper::Of(window).Centre();
+AnyControl MainWindow::ClientArea() const {
+    return {centralWidget()};
+}
+
+void MainWindow::AddMenuItem(const QString& name, const QString& caption, Notification click) {
+    QAction* action = menuBar()->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [click = std::move(click)] { click(); });
+}
+
+void MainWindow::SetOuterHeight(float twips) {
+    keeper.OuterHeight = TwipsToPixels(twips);
+    ApplyOuterHeight();
+}
+
+void MainWindow::CentreOnScreen() {
+    const QScreen* current = screen();
+    if (!current) return;
+    const QRect outer = frameGeometry();
+    keeper.CentredAt = current->availableGeometry().center() - outer.center() + outer.topLeft();
+    move(*keeper.CentredAt);
+}
+
+bool MainWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (FrameSize() != keeper.Frame) {
+            ApplyOuterHeight();
+            // Centred once more, unless the user has moved the window meanwhile.
+            if (keeper.CentredAt && pos() == *keeper.CentredAt) CentreOnScreen();
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+QSize MainWindow::FrameSize() const {
+    return frameGeometry().size() - size();
+}
+
+void MainWindow::ApplyOuterHeight() {
+    keeper.Frame = FrameSize();
+    if (keeper.OuterHeight)
+        setFixedHeight(std::max(0, *keeper.OuterHeight - keeper.Frame.height()));
 }
 
 } // namespace host

@@ -35,7 +35,7 @@ void frmCalcSolver::EnterFormulaMode() {
     c.KxEdit.SetReadOnly(true);
     if (!c.GsEdit.Visible()) c.GsEdit.SetVisible(true);
     if (!c.JsTable.Visible()) c.JsTable.SetVisible(true);
-    host::SetOuterHeight(*this, formulaHeight);
+    SetOuterHeight(formulaHeight);
     c.GroupBox7.SetTop(formulaDisplayTop);
     c.JsTable.SetTop(historyTop);
     for (auto* group : {&c.GroupBox1, &c.GroupBox2, &c.GroupBox3, &c.GroupBox4})
@@ -60,7 +60,7 @@ void frmCalcSolver::EnterScientificMode() {
     c.GroupBox7.SetTop(scientificDisplayTop);
     for (auto* group : {&c.GroupBox1, &c.GroupBox2, &c.GroupBox3, &c.GroupBox4})
         group->SetTop(scientificKeypadTop);
-    host::SetOuterHeight(*this, scientificHeight);
+    SetOuterHeight(scientificHeight);
 }
 
 void frmCalcSolver::gs_Click() {

@@ -2,19 +2,21 @@
 // frmCalcSolver: the calculator's one window, in formula mode or scientific mode.
 //
 // How one "=" travels: a key, click or menu choice reaches the host layer
-// (HostControls.h), which calls the handler named Control_Event below. Handlers edit
+// (HostControls.h), which calls the handler that the control's row in the stored design
+// (Design.cpp) binds to it, named Control_Event below. Handlers edit
 // Vars and the controls; Calculate hands Vars.Expression to
 // modCalculate::EvaluateExpression, writes the result with ShowResult and, in formula
 // mode, appends a history row. Message boxes go through host::MsgBox.
 //
-// window/  builds the controls from the stored design, start-up and mode switching
+// window/  builds the controls from the stored design in one pass (BuildWindow.cpp),
+//          start-up and mode switching, and the host layer (Host*)
 // formula/ Calculate, the history table and the formula box's handlers
 // keypad/  the display's handlers, AppendEntry and the four button groups
 #pragma once
 
 #include "HostControls.h"
+#include "HostWindow.h"
 
-#include <QMainWindow>
 #include <array>
 #include <cstdint>
 
@@ -36,7 +38,8 @@ struct CalcVars {
                                // an operator, so that Back can give that number back
 };
 
-// The controls of the stored design, by their design names.
+// The controls of the stored design by their design names, filled as the window is built;
+// each row of the design says which member or array element it fills.
 struct CalcControls {
     host::TextBox GsEdit;
     host::FlatEdit KxEdit;
@@ -49,7 +52,7 @@ struct CalcControls {
     std::array<host::Button, 11> PushButton4; // digits and "="
 };
 
-class frmCalcSolver : public QMainWindow {
+class frmCalcSolver : public host::MainWindow {
 public:
     frmCalcSolver(); // builds the stored design and runs LoadWindow
     ~frmCalcSolver() override;

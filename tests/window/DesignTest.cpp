@@ -17,6 +17,7 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <variant>
 
 namespace {
 
@@ -48,6 +49,23 @@ QString Caption(QWidget* widget) {
     return {};
 }
 
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+
+// The widget behind the wrapper a row's binding fills; for a row that fills none, the
+// widget of its name.
+const QObject* Filled(frmCalcSolver& w, const design::Control& c) {
+    return std::visit(Overloaded{
+                          [&](const design::ArrayButtonBinding& b) -> const QObject* {
+                              return b.Elements(w.Controls)[std::size_t(c.Index)].Widget;
+                          },
+                          [&](const auto& b) -> const QObject* {
+                              return b.Control ? (w.Controls.*b.Control).Widget
+                                               : Control(w, design::ObjectName(c));
+                          },
+                      },
+                      c.Bind);
+}
+
 QString AccessibleName(QObject* object) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     return face ? face->text(QAccessible::Name) : QString();
@@ -60,7 +78,7 @@ TEST_F(Design, EveryControlStandsWhereTheDesignPutsIt) {
         SCOPED_TRACE(name.toStdString());
         QWidget* widget = Control(W(), name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(IsKind(widget, c.ControlKind));
+        EXPECT_TRUE(IsKind(widget, c.ControlKind()));
         const QString container =
             c.Container.empty() ? QStringLiteral("ClientArea") : design::Text(c.Container);
         EXPECT_EQ(widget->parentWidget()->objectName(), container);
@@ -234,6 +252,17 @@ TEST_F(Design, EveryControlHasItsOwnAccessibleName) {
     EXPECT_EQ(Control(W(), "GroupBox1")->property("title").toString(), "") << "no visible title";
 }
 
+// A row bound to another control's member or array element would send that control's
+// events to its own handlers.
+TEST_F(Design, EveryRowFillsTheWrapperOfItsOwnControl) {
+    for (const auto& c : design::Controls()) {
+        SCOPED_TRACE(design::ObjectName(c).toStdString());
+        const QObject* filled = Filled(W(), c);
+        ASSERT_NE(filled, nullptr);
+        EXPECT_EQ(filled->objectName(), design::ObjectName(c));
+    }
+}
+
 TEST_F(Design, ObjectNamesAreDesignNamesWithElementIndexes) {
     auto& c = W().Controls;
     EXPECT_EQ(c.PushButton2[10].Widget->objectName(), "PushButton2_10");
@@ -337,7 +366,7 @@ TEST_F(Design, GridUsesAnInstalledChineseFontAtNinePointsAndOthersTheDefaultFont
         EXPECT_TRUE(metrics.inFont(ch));
 
     for (const auto& c : design::Controls()) {
-        if (c.ControlKind == design::Kind::Grid) continue;
+        if (c.ControlKind() == design::Kind::Grid) continue;
         EXPECT_FALSE(Control(W(), design::ObjectName(c))->testAttribute(Qt::WA_SetFont))
             << design::ObjectName(c).toStdString();
     }
