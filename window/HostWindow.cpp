@@ -17,7 +17,7 @@ namespace {
 
 class FrameKeeper : public QObject {
 public:
-    explicit FrameKeeper(QMainWindow& window) : QObject(&window), window(window) {
+    explicit FrameKeeper(QMainWindow& mainWindow) : QObject(&mainWindow), window(mainWindow) {
         setObjectName(QStringLiteral("FrameKeeper"));
         window.installEventFilter(this);
     }
@@ -36,8 +36,8 @@ public:
     void Centre() {
         const QScreen* screen = window.screen();
         if (!screen) return;
-        const QRect frame = window.frameGeometry();
-        centredAt = screen->availableGeometry().center() - frame.center() + frame.topLeft();
+        const QRect outline = window.frameGeometry();
+        centredAt = screen->availableGeometry().center() - outline.center() + outline.topLeft();
         window.move(*centredAt);
     }
 
