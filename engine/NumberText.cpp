@@ -38,10 +38,6 @@ double ReadDecimal(const char* first, const char* last, long long order) {
     return value;
 }
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 } // namespace
 
 double RoundTo15Digits(double v) {

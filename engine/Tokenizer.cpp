@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // NextToken: splits the expression text into numbers, names and one-character operators.
 // Knows nothing of the grammar and has no error trap of its own.
+#include "NumberText.h"
 #include "Parsing.h"
 #include "TextPos.h"
 
@@ -16,6 +17,8 @@
 
 namespace modCalculate {
 namespace {
+
+using modNumberText::IsDigit;
 
 enum class CharClass : std::uint8_t { Other, Blank, Operator, Digit, Point, Letter };
 
@@ -37,10 +40,6 @@ constexpr std::array<CharClass, 128> AsciiClasses = [] {
 // Classes are tested on single code units: nothing outside ASCII belongs to any of them.
 CharClass ClassOf(char16_t c) {
     return c < AsciiClasses.size() ? AsciiClasses[c] : CharClass::Other;
-}
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
 }
 
 bool IsLetter(char16_t c) {

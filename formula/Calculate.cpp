@@ -3,29 +3,19 @@
 // formula mode, records it. Does not parse or compute: the engine does.
 #include "frmCalcSolver.h"
 
+#include "MessageTexts.h"
+#include "TextScan.h"
 #include "modCalculate.h"
 
 #include <cstdint>
-#include <limits>
 
 namespace {
 
-constexpr std::int16_t MaxScanIndex = std::numeric_limits<std::int16_t>::max();
+using modTextScan::CharAt;
 
 // The scan must be able to step one past the end of the text, so the longest text its
 // 16-bit index can walk is one unit shorter than the largest index.
-constexpr qsizetype LongestScannableText = MaxScanIndex - 1;
-
-// Steps the scan index by one; false, leaving it unchanged, where it would pass 32767.
-bool StepScanIndex(std::int16_t& index) {
-    if (index == MaxScanIndex) return false;
-    ++index;
-    return true;
-}
-
-QChar CharAt(const QString& text, std::int16_t position) {
-    return text.at(position - 1);
-}
+constexpr qsizetype LongestScannableText = modTextScan::LastPosition - 1;
 
 // Walks Expression: a ")" anywhere after a "(" is its partner, nesting is not counted, so
 // the user is asked exactly when the last parenthesis is "(". False when the user declines.
@@ -38,17 +28,17 @@ bool CompleteParenthesis(frmCalcSolver& w) {
     while (v.ScanIndex <= n) {
         if (CharAt(v.Expression, v.ScanIndex) == u'(') {
             while (v.ScanIndex <= v.Expression.size() && CharAt(v.Expression, v.ScanIndex) != u')')
-                StepScanIndex(v.ScanIndex);
+                modTextScan::Step(v.ScanIndex);
             if (v.ScanIndex == v.Expression.size() + 1) {
-                const auto answer = host::MsgBox(QStringLiteral("输入是否结束？"),
-                                                 host::MsgButtons::YesNo, host::MsgIcon::None);
+                const auto answer =
+                    host::MsgBox(msg::InputFinished, host::MsgButtons::YesNo, host::MsgIcon::None);
                 if (answer == host::MsgAnswer::No) return false;
                 v.Expression += u')';
                 // Also in scientific mode: the hidden box keeps the completed text.
                 w.Controls.GsEdit.SetText(v.Expression);
             }
         }
-        if (!StepScanIndex(v.ScanIndex)) break; // past a completed text: the scan is over
+        if (!modTextScan::Step(v.ScanIndex)) break; // past a completed text: the scan is over
     }
     return true;
 }
@@ -74,8 +64,7 @@ void frmCalcSolver::Calculate() {
         ShowResult();
         if (!v.IsScientific) AppendHistoryRow();
     } else if (!v.Expression.isEmpty()) {
-        host::MsgBox(QStringLiteral("计算错误，可能存在无法计算字符"), host::MsgButtons::OK,
-                     host::MsgIcon::Information);
+        host::MsgBox(msg::CalcError, host::MsgButtons::OK, host::MsgIcon::Information);
     }
     v.ResultShown = true;
     v.Expression.clear();

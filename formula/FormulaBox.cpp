@@ -4,6 +4,9 @@
 // the text itself: caret movement, deletion and paste are the box's own.
 #include "frmCalcSolver.h"
 
+#include "MessageTexts.h"
+#include "NumberText.h"
+
 namespace {
 
 constexpr std::int16_t Enter = 13;
@@ -24,7 +27,7 @@ bool IsAcceptedCharacter(std::int16_t code) {
     case u'^':
         return true;
     default:
-        return code >= u'0' && code <= u'9';
+        return modNumberText::IsDigit(static_cast<char16_t>(code));
     }
 }
 
@@ -54,5 +57,5 @@ void frmCalcSolver::GsEdit_KeyPress(std::int16_t& KeyAscii) {
     }
     // Dropped before the message, so the box never holds a refused typed character.
     KeyAscii = 0;
-    host::MsgBox(QStringLiteral("无效输入"), host::MsgButtons::OK, host::MsgIcon::Information);
+    host::MsgBox(msg::InvalidInput, host::MsgButtons::OK, host::MsgIcon::Information);
 }

@@ -16,6 +16,7 @@
 
 namespace {
 
+using modNumberText::IsDigit;
 using modNumberText::LeadingNumberValue;
 using modNumberText::NumberText;
 using modNumberText::RoundTo15Digits;
@@ -29,10 +30,6 @@ void Require(bool condition, const char* what, double x, const std::u16string& t
     std::fprintf(stderr, "violated: %s\nx = %.17g (%a)\ntext = \"%s\"\n", what, x, x,
                  ascii.c_str());
     std::abort();
-}
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
 }
 
 std::size_t CountDigits(std::u16string_view s) {

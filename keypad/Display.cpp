@@ -4,6 +4,8 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
+#include "MessageTexts.h"
+#include "NumberText.h"
 
 #include <optional>
 
@@ -19,8 +21,8 @@ bool EndsPending(const QString& expression) {
     return last == u'(' || IsOperator(QString(last));
 }
 
-bool IsDigit(const QString& piece) {
-    return piece.size() == 1 && piece.at(0) >= u'0' && piece.at(0) <= u'9';
+bool IsOneDigit(const QString& piece) {
+    return piece.size() == 1 && modNumberText::IsDigit(piece.at(0).unicode());
 }
 
 // A decimal point typed into the operand: "." alone, which only the "." key shows once it has
@@ -35,7 +37,7 @@ bool HoldsTypedPoint(const QString& shown, bool resultShown) {
 // finished value, or on a display that reads as zero, except that a typed decimal point
 // stays ("0" "." "5" shows "0.", then "0.5").
 bool StartsNewOperand(const QString& piece, const QString& shown, bool resultShown) {
-    if (IsDigit(piece) && HoldsTypedPoint(shown, resultShown)) return false;
+    if (IsOneDigit(piece) && HoldsTypedPoint(shown, resultShown)) return false;
     if (piece == u"." && !resultShown && shown == u"0") return false;
     return resultShown || modDisplayText::ReadsAsZero(shown);
 }
@@ -121,7 +123,7 @@ void frmCalcSolver::KxEdit_KeyPress(std::int16_t& KeyAscii) {
     auto& v = Vars;
     const char16_t c = static_cast<char16_t>(KeyAscii);
     const QString typed(QChar{c});
-    if (c >= u'0' && c <= u'9') {
+    if (modNumberText::IsDigit(c)) {
         AppendEntry(typed);
         v.ResultShown = false;
     } else if (c == u'(') {
@@ -139,7 +141,7 @@ void frmCalcSolver::KxEdit_KeyPress(std::int16_t& KeyAscii) {
         if (v.IsScientific) BackBtn_Click();
     } else {
         // The decimal point lands here too: on the display only the "." key enters it.
-        host::MsgBox(QStringLiteral("无效输入"), host::MsgButtons::OK, host::MsgIcon::Information);
+        host::MsgBox(msg::InvalidInput, host::MsgButtons::OK, host::MsgIcon::Information);
     }
     KeyAscii = 0;
 }

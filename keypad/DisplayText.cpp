@@ -3,24 +3,21 @@
 #include "DisplayText.h"
 
 #include "NumberText.h"
+#include "TextScan.h"
 
 #include <QStringView>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <string_view>
 
 namespace modDisplayText {
 
 namespace {
 
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // Moves `pos` over a run of digits; true when there was at least one.
 bool SkipDigits(const QString& text, qsizetype& pos) {
     const auto start = pos;
-    while (pos < text.size() && IsDigit(text.at(pos)))
+    while (pos < text.size() && modNumberText::IsDigit(text.at(pos).unicode()))
         ++pos;
     return pos > start;
 }
@@ -49,10 +46,6 @@ bool IsWholeNumber(const QString& text) {
         if (!SkipDigits(text, pos)) return false;
     }
     return pos == text.size();
-}
-
-QChar CharAt(const QString& text, std::int16_t position) {
-    return text.at(position - 1);
 }
 
 } // namespace
@@ -98,14 +91,14 @@ std::optional<QString> OperandText(const QString& text) {
 }
 
 ScanOutcome ScanFor(std::int16_t& scanIndex, const QString& text, QChar wanted) {
-    static_assert(LongestDisplay == std::numeric_limits<std::int16_t>::max());
+    static_assert(LongestDisplay == modTextScan::LastPosition);
     if (text.size() > LongestDisplay) return ScanOutcome::TooLong;
     const auto n = static_cast<std::int16_t>(text.size());
     scanIndex = 1;
     while (scanIndex <= n) {
-        if (CharAt(text, scanIndex) == wanted) return ScanOutcome::Found;
-        if (scanIndex == n) break; // the last position: a step beyond 32767 would wrap
-        ++scanIndex;
+        if (modTextScan::CharAt(text, scanIndex) == wanted) return ScanOutcome::Found;
+        // The scan ends on the last character, never one past it.
+        if (scanIndex == n || !modTextScan::Step(scanIndex)) break;
     }
     return ScanOutcome::NotFound;
 }

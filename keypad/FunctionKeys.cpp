@@ -5,6 +5,7 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
+#include "MessageTexts.h"
 #include "modCalculate.h"
 
 #include <array>
@@ -65,7 +66,6 @@ void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
         v.Expression.clear(); // the pending calculation goes: the result is the whole of it
         TakeShownValue();
     } else if (!v.Expression.isEmpty()) {
-        host::MsgBox(QStringLiteral("计算错误，可能存在无法计算字符"), host::MsgButtons::OK,
-                     host::MsgIcon::Information);
+        host::MsgBox(msg::CalcError, host::MsgButtons::OK, host::MsgIcon::Information);
     }
 }

@@ -5,11 +5,13 @@
 # inputs go to <build>/work/<target>, findings to <build>/findings.
 #   scripts/fuzz.sh        replay only (CI)
 #   scripts/fuzz.sh 600    replay, then ten minutes per target
+# WARNINGS_AS_ERRORS=ON fails the build on any compiler warning, as in build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-0}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
-CC=clang CXX=clang++ cmake -S fuzz -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ cmake -S fuzz -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNINGS_AS_ERRORS:-OFF} >/dev/null
 cmake --build "$build_dir"
 
 shopt -s nullglob

@@ -20,10 +20,10 @@ namespace {
 
 class FlatEditEvents : public QObject {
 public:
-    FlatEditEvents(QLineEdit* edit, Notification gotFocus, KeyPressHandler keyPress,
-                   KeyUpHandler keyUp)
-        : QObject(edit), gotFocus(std::move(gotFocus)), keyPress(std::move(keyPress)),
-          keyUp(std::move(keyUp)) {
+    FlatEditEvents(QLineEdit* edit, Notification onGotFocus, KeyPressHandler onKeyPress,
+                   KeyUpHandler onKeyUp)
+        : QObject(edit), gotFocus(std::move(onGotFocus)), keyPress(std::move(onKeyPress)),
+          keyUp(std::move(onKeyUp)) {
         edit->setAcceptDrops(false);
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->installEventFilter(this);

@@ -2,6 +2,7 @@
 // Message boxes: every box of the calculator is a modal QMessageBox titled "Varnix提示",
 // unless an answerer is installed (tests). Also loads Qt's Chinese standard button texts.
 #include "HostControls.h"
+#include "MessageTexts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -20,7 +21,7 @@ MsgAnswerer& Answerer() {
 } // namespace
 
 MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon) {
-    const MsgRequest request{prompt, buttons, icon, QStringLiteral("Varnix提示")};
+    const MsgRequest request{prompt, buttons, icon, msg::Title};
     if (Answerer()) return Answerer()(request);
     return ShowQtMessageBox(request);
 }

@@ -22,8 +22,9 @@ namespace {
 
 class TextBoxKeys : public QObject {
 public:
-    TextBoxKeys(QPlainTextEdit* box, KeyDownHandler keyDown, KeyPressHandler keyPress)
-        : QObject(box), box(box), keyDown(std::move(keyDown)), keyPress(std::move(keyPress)) {
+    TextBoxKeys(QPlainTextEdit* textBox, KeyDownHandler onKeyDown, KeyPressHandler onKeyPress)
+        : QObject(textBox), box(textBox), keyDown(std::move(onKeyDown)),
+          keyPress(std::move(onKeyPress)) {
         box->installEventFilter(this);
     }
 

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The standard text of a number and the reading of a number back from display text.
-// Plain C++: shared by the engine, the window and the command line; does not evaluate.
+// The standard text of a number, the reading of a number back from display text, and the
+// digit test they and the keypad share. Plain C++: shared by the engine, the window and the
+// command line; does not evaluate.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace modNumberText {
+
+// "0" to "9": the only digits of numbers and of typed entries; no other script's digits.
+constexpr bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // v rounded to 15 significant digits, to nearest (ties to even on exact decimal ties).
 // Infinite when the rounded decimal lies beyond the double range. NaN, infinities and zeros

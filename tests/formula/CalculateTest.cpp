@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "CloseBeforeOpen", "1)+(2", {PromptText, CalcErrorText}, "1)+(2)", "0"},
                     CompletionCase{"ThreeOpen", "(((", {PromptText, CalcErrorText}, "((()", "0"},
                     CompletionCase{"OpenAtEnd", "2*(", {PromptText, CalcErrorText}, "2*()", "0"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(FormulaTest, FailureShowsTheMessageOnlyForANonEmptyExpression) {
     TypeAndEnter("7");
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ResultTextCase{"RoundedExponent", "1234567890123456", "1.23456789012346E+15"},
                     ResultTextCase{"NegativeLargeExponent", "0-10^20", "-1E+20"},
                     ResultTextCase{"NegativeZero", "0*(0-1)", "0"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(FormulaTest, FormulaModeEvaluatesTheBoxNotAStaleExpression) {
     Type("1+2");
@@ -311,6 +311,6 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"OpenParentheses", Repeat("(", 40000), {CalcErrorText}, "0", ""},
         LongTextCase{
             "ForeignCharacters", Repeat(QStringLiteral("你"), 40000), {CalcErrorText}, "0", ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedKey{"FullwidthDigit", Qt::Key_unknown, QStringLiteral("１")},
                     RefusedKey{"DivisionSign", Qt::Key_division, QStringLiteral("÷")},
                     RefusedKey{"Emoji", Qt::Key_unknown, QStringLiteral("😀")}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(FormulaTest, CopyCutUndoAndSelectAllAreRefused) {
     QGuiApplication::clipboard()->setText("keep");
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EnterKey{"AltReturn", Qt::Key_Return, Qt::AltModifier},
                     EnterKey{"CtrlShiftKeypadEnter", Qt::Key_Enter,
                              Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(FormulaTest, InputMethodTextIsFilteredLikeTypedText) {
     Type("1");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The formula-mode fixture: a fresh window with the formula box focused, and the few
-// readings the tests make of it (display, box, history rows, messages asked).
+// readings the tests make of it (display, box, history rows); messages asked are UiTest's.
 #pragma once
 
 #include "UiTest.h"
@@ -10,10 +10,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline const QString CalcErrorText = QStringLiteral("计算错误，可能存在无法计算字符");
-inline const QString InvalidInputText = QStringLiteral("无效输入");
-inline const QString PromptText = QStringLiteral("输入是否结束？");
 
 struct HistoryRow {
     QString Id, Expression, Result;
@@ -54,13 +50,5 @@ protected:
         const auto& g = W().Controls.JsTable;
         return {g.TextMatrix(row, g.ColIndex("id")), g.TextMatrix(row, g.ColIndex("jss")),
                 g.TextMatrix(row, g.ColIndex("jg"))};
-    }
-
-    // The prompts of the message boxes asked so far, in order.
-    QStringList Prompts() const {
-        QStringList prompts;
-        for (const auto& r : Asked)
-            prompts << r.Prompt;
-        return prompts;
     }
 };

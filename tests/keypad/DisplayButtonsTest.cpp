@@ -61,7 +61,7 @@ TEST_F(KeypadTest, BackThenDigitsGoOnFromWhatIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, BackTest, ::testing::ValuesIn(BackCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(KeypadTest, BackInFormulaModeShortensTheFormula) {
     W().Controls.GsEdit.SetText("12");
@@ -144,6 +144,6 @@ TEST_P(StoreTest, StoresTheWholeDisplayTextOrNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, StoreTest, ::testing::ValuesIn(StoreCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace

@@ -227,7 +227,7 @@ TEST_P(RefusedKeyTest, FormulaModeAnswersInvalidInputAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, RefusedKeyTest, ::testing::ValuesIn(RefusedKeys),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(KeypadTest, ClosingParenthesisTypedCalculatesInScientificMode) {
     Click("kx");

@@ -68,7 +68,7 @@ TEST_P(FunctionKeyTest, EvaluatesTheDisplayAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scientific, FunctionKeyTest, ::testing::ValuesIn(FunctionCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 // The operand is the display alone: a pending calculation is discarded, the result is the
 // whole calculation, and the next digit replaces it.
@@ -139,7 +139,7 @@ TEST_P(FunctionFailureTest, KeepsDisplayAndExpression) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scientific, FunctionFailureTest, ::testing::ValuesIn(FailureCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(KeypadTest, PowerKeyWaitsForTheExponent) {
     RunScientific({"2", "x^y"});
@@ -188,7 +188,7 @@ TEST_P(FormulaFunctionTest, EditsTheFormulaAndEvaluatesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formula, FormulaFunctionTest, ::testing::ValuesIn(FormulaCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(KeypadTest, FormulaBuiltWithFunctionKeysEvaluates) {
     Run({"3", "0", "Sin", "1", "8", "0", ")", "+", "9", "sqrt", "="});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The keypad fixture: a fresh window, its keys clicked by caption with real mouse clicks,
 // keys typed into the display, and the readings the tests make (display, Expression,
-// formula text, messages asked).
+// formula text); messages asked are UiTest's.
 #pragma once
 
 #include "UiTest.h"
@@ -17,9 +17,6 @@
 #include <string_view>
 #include <vector>
 
-inline const QString CalcErrorText = QStringLiteral("计算错误，可能存在无法计算字符");
-inline const QString InvalidInputText = QStringLiteral("无效输入");
-inline const QString PromptText = QStringLiteral("输入是否结束？");
 inline const QString PiText = QStringLiteral("3.14159265358979");
 
 class KeypadTest : public UiTest {
@@ -76,14 +73,6 @@ protected:
     QString Expr() { return W().Vars.Expression; }
     QString Formula() { return W().Controls.GsEdit.Text(); }
     int HistoryRows() { return W().Controls.JsTable.Rows() - 1; }
-
-    // The prompts of the message boxes asked so far, in order.
-    QStringList Prompts() const {
-        QStringList prompts;
-        for (const auto& r : Asked)
-            prompts << r.Prompt;
-        return prompts;
-    }
 
 private:
     QAction* Menu(const QString& caption) {

@@ -51,7 +51,7 @@ TEST_P(PiTest, ShowsPiAndEntersItWhereAnOperandMayStand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scientific, PiTest, ::testing::ValuesIn(PiCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(KeypadTest, ClosingParenthesisCalculatesInScientificMode) {
     RunScientific({"2", "*", "(", "3", ")"});
@@ -103,7 +103,7 @@ TEST_P(FormulaKeyTest, AppendsItsCaptionToTheFormula) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formula, FormulaKeyTest, ::testing::ValuesIn(FormulaKeyCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(KeypadTest, FormulaModeHasNoDecimalPointGuard) {
     W().Controls.GsEdit.SetText("1.5");

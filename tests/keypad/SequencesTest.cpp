@@ -57,7 +57,7 @@ TEST_P(ShownTest, EqualsUsesTheNumberShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scientific, ShownTest, ::testing::ValuesIn(ShownCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(KeypadTest, MissingParenthesisIsCompletedAfterYes) {
     RunScientific({"2", "*", "(", "3", "="});

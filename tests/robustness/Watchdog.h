@@ -16,7 +16,8 @@ namespace storm {
 
 class Watchdog {
 public:
-    Watchdog(std::uint64_t seed, std::chrono::seconds stall) : seed(seed), stall(stall) {
+    Watchdog(std::uint64_t stormSeed, std::chrono::seconds stallLimit)
+        : seed(stormSeed), stall(stallLimit) {
         thread = std::thread([this] { Watch(); });
     }
     ~Watchdog() {

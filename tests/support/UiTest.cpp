@@ -32,3 +32,10 @@ void UiTest::TearDown() {
 frmCalcSolver& UiTest::W() {
     return *window;
 }
+
+QStringList UiTest::Prompts() const {
+    QStringList prompts;
+    for (const auto& r : Asked)
+        prompts << r.Prompt;
+    return prompts;
+}
