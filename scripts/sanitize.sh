@@ -5,9 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ASAN_BUILD_DIR:-build-asan}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALCSOLVER_SANITIZE=ON >/dev/null
-cmake --build "$build_dir"
-export QT_QPA_PLATFORM=offscreen
+BUILD_DIR=$build_dir BUILD_TYPE=Debug scripts/build.sh \
+    -DCALCSOLVER_SANITIZE=ON -DBUILD_TESTING=ON -DCALCSOLVER_BENCHMARKS=ON
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
+scripts/ctest.sh "$build_dir"
