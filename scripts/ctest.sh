@@ -11,5 +11,6 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # ctest's start and pass lines are dropped; failed tests keep their line and output.
-ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" "$@" 2>&1 |
+cd "$build_dir"
+ctest --output-on-failure -j"$(nproc)" "$@" 2>&1 |
     sed -u -E '/^ +Start +[0-9]+: /d; /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$/d'

@@ -37,13 +37,13 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing ${#missing[@]} packages: ${missing[*]}"
-# apt's own chatter (progress, debconf's notes) goes to a log shown only when apt fails.
+# apt's own chatter (progress, debconf's notes) goes to a log; its end is shown if apt fails.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 apt_get() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y "$@" >>"$log" 2>&1 || {
-        cat "$log" >&2
-        echo "apt-get $1 failed" >&2
+        echo "apt-get $1 failed; the end of its output:" >&2
+        tail -n 25 "$log" >&2
         exit 1
     }
 }
