@@ -13,15 +13,17 @@
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: calcsolver-eval [EXPRESSION...]\n"
+    "Usage: calcsolver-eval [--] [EXPRESSION...]\n"
     "Evaluates each EXPRESSION in order, or each line of standard input (UTF-8) when there\n"
     "is none. One engine serves the whole run: ans and variables carry over.\n"
     "Prints one line per expression: the result, \"error: \" and the reason, or \"help: \"\n"
-    "and a summary of the language (try the expression help).\n"
+    "and a summary of the language (try the expression help). An empty input line, or one\n"
+    "of spaces and tabs alone, gives an empty line.\n"
     "Exit status: 0 when every evaluation succeeded, 1 when any failed, 2 when standard\n"
     "input could not be read or standard output could not be written.\n"
-    "  --help     show this text (only as the sole argument)\n"
-    "  --version  show the version (only as the sole argument)\n";
+    "  -h, --help  show this text (only as the sole argument)\n"
+    "  --version   show the version (only as the sole argument)\n"
+    "  --          as the first argument: every argument after it is an expression\n";
 
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
@@ -46,6 +48,11 @@ bool EvaluateAndPrint(std::string_view expression, bool& allSucceeded) {
     return WriteOut(line);
 }
 
+// Blank lines space out a file of expressions; they are not expressions.
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 int EvaluateStandardInput(bool& allSucceeded) {
     char* buffer = nullptr;
     std::size_t capacity = 0;
@@ -55,7 +62,8 @@ int EvaluateStandardInput(bool& allSucceeded) {
         std::string_view line(buffer, static_cast<std::size_t>(length));
         if (line.ends_with('\n')) line.remove_suffix(1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!EvaluateAndPrint(line, allSucceeded)) {
+        const bool written = IsBlank(line) ? WriteOut("\n") : EvaluateAndPrint(line, allSucceeded);
+        if (!written) {
             status = StreamFailure("write standard output");
             break;
         }
@@ -68,16 +76,19 @@ int EvaluateStandardInput(bool& allSucceeded) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
         return WriteOut(Usage) ? EXIT_SUCCESS : StreamFailure("write standard output");
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
         return WriteOut("calcsolver-eval " CALCSOLVER_VERSION "\n")
                    ? EXIT_SUCCESS
                    : StreamFailure("write standard output");
 
+    // A first "--" ends the options: every argument after it is an expression, even "-h";
+    // with none after it, standard input is read.
+    const int first = argc > 1 && std::strcmp(argv[1], "--") == 0 ? 2 : 1;
     bool allSucceeded = true;
-    if (argc > 1) {
-        for (int i = 1; i < argc; ++i)
+    if (first < argc) {
+        for (int i = first; i < argc; ++i)
             if (!EvaluateAndPrint(argv[i], allSucceeded))
                 return StreamFailure("write standard output");
     } else if (const int status = EvaluateStandardInput(allSucceeded); status != EXIT_SUCCESS) {

@@ -13,7 +13,7 @@ runs=${RUNS:-11}
 build_dir=${PERF_BUILD_DIR:-build-perf}
 [ "$runs" -ge 11 ] || { echo "RUNS must be at least 11" >&2; exit 2; }
 
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALCSOLVER_BENCHMARKS=ON >/dev/null
 cmake --build "$build_dir" --target calcsolver calcsolver-floor calcsolver-startup-probe >/dev/null
 app=$build_dir/app/calcsolver
 floor=$build_dir/bench/calcsolver-floor

@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need.
+# Installs the Debian packages that are missing for one purpose:
+#   scripts/deps.sh run       build and run the window (scripts/run.sh)
+#   scripts/deps.sh package   that, and build the .deb with cpack
+#   scripts/deps.sh [test]    everything: tests, benchmarks, sanitizers, fuzzing (scripts/test.sh)
 # Silent when nothing is missing; uses sudo when not run as root.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
-    qt6-base-dev qt6-translations-l10n libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-    fonts-wqy-microhei
-    xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi
-    desktop-file-utils appstream groff-base dpkg-dev file
+run=(
+    cmake ninja-build g++ qt6-base-dev libgl-dev
+    qt6-translations-l10n fonts-wqy-microhei
 )
+package=("${run[@]}" dpkg-dev file)
+test=(
+    "${package[@]}"
+    clang libclang-rt-14-dev clang-format pkg-config
+    libgtest-dev libgmock-dev libmuparser-dev libx11-dev
+    xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi
+    desktop-file-utils appstream groff-base lintian
+)
+case ${1:-test} in
+run) packages=("${run[@]}") ;;
+package) packages=("${package[@]}") ;;
+test) packages=("${test[@]}") ;;
+*)
+    echo "usage: scripts/deps.sh [run|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,7 +37,16 @@ done
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "Installing ${#missing[@]} packages: ${missing[*]}"
+# apt's own chatter (progress, debconf's notes) goes to a log; its end is shown if apt fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+apt_get() {
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y "$@" >>"$log" 2>&1 || {
+        echo "apt-get $1 failed; the end of its output:" >&2
+        tail -n 25 "$log" >&2
+        exit 1
+    }
+}
+apt_get update
+apt_get install --no-install-recommends "${missing[@]}"

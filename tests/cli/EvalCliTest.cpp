@@ -192,6 +192,11 @@ TEST_F(EvalCli, ExitStatusTellsWhetherEverythingSucceeded) {
         {{"help"}, "", 1},
         {{}, "1/0\n1+1\n", 1},
         {{}, "help\n", 1},
+        {{}, "1+1\n\n2*3\n", 0},
+        {{}, "\n \t\n", 0},
+        {{}, "1/0\n\n", 1},
+        {{"--"}, "1+1\n", 0},
+        {{"--", "1/0"}, "", 1},
     };
     for (const auto& row : rows) {
         const RunResult r = RunEval(row.args, row.input);
@@ -231,8 +236,12 @@ TEST_F(EvalCli, LineEndsAndEmptyLines) {
         {"last line with CR only", "4*5\r", "20\n"},
         {"only one CR dropped", "1+2\r\r\n", "error: Calculation Error\n"},
         {"CR inside a line", "1\r+2\n", "error: Calculation Error\n"},
-        {"empty line is an expression", "1\n\n2\n", "1\nerror: Calculation Error\n2\n"},
-        {"CR alone is an empty line", "\r\n", "error: Calculation Error\n"},
+        {"empty line", "1+1\n\n2*3\n", "2\n\n6\n"},
+        {"blank lines", "1\n \n\t \t\n2\n", "1\n\n\n2\n"},
+        {"empty last line", "1\n\n", "1\n\n"},
+        {"CR alone is an empty line", "\r\n", "\n"},
+        {"a blank line is not evaluated", "2+3\n\nans*2\n", "5\n\n10\n"},
+        {"blanks around an expression", " \t1+1\n", "error: Calculation Error\n"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(RunLines(row.input).output, row.output) << row.name;
@@ -256,12 +265,28 @@ TEST_F(EvalCli, ArgumentsStartingWithMinusAreExpressions) {
     EXPECT_EQ(RunEval({"--version", "1"}).output, "error: Calculation Error\n1\n");
     EXPECT_EQ(RunEval({"--help", "--help"}).output, HelpLine + HelpLine);
     EXPECT_EQ(RunEval({"-1"}).output, "-1\n");
+    EXPECT_EQ(RunEval({"-h", "1"}).output, "error: Calculation Error\n1\n");
+    // Arguments are never blank lines: an empty one is an expression, and fails.
+    EXPECT_EQ(RunEval({"", "1"}).output, "error: Calculation Error\n1\n");
+}
+
+// A first "--" ends the options: it is not itself an expression, and what follows is.
+TEST_F(EvalCli, DoubleDashEndsTheOptions) {
+    EXPECT_EQ(RunEval({"--", "--help"}).output, HelpLine);
+    EXPECT_EQ(RunEval({"--", "-h"}).output, "error: Calculation Error\n");
+    EXPECT_EQ(RunEval({"--", "--version"}).output, "error: Calculation Error\n");
+    EXPECT_EQ(RunEval({"--", "-2^2", "--"}).output, "-4\nerror: Calculation Error\n");
+    EXPECT_EQ(RunEval({"--"}, "x=3\nx*2\n").output, "3\n6\n");
+    EXPECT_EQ(RunEval({"1", "--"}).output, "1\nerror: Calculation Error\n");
 }
 
 TEST_F(EvalCli, HelpAndVersionAsTheOnlyArgument) {
-    const RunResult help = RunEval({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output.rfind("Usage: calcsolver-eval [EXPRESSION...]\n", 0), 0u) << help.output;
+    for (const char* option : {"--help", "-h"}) {
+        const RunResult help = RunEval({option});
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_EQ(help.output.rfind("Usage: calcsolver-eval [--] [EXPRESSION...]\n", 0), 0u)
+            << help.output;
+    }
 
     const RunResult version = RunEval({"--version"});
     EXPECT_EQ(version.status, 0);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop finds there: both
-# programs, the menu entry and the metainfo (by their validators), the icons, the manual page.
+# programs, the menu entry and the metainfo (by their validators), the icons, the manual pages.
 # Usage: InstallCheck.sh path/to/build
 set -euo pipefail
 
@@ -18,7 +18,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 app_id=org.calcsolver.CalcSolver
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-man=$prefix/share/man/man1/calcsolver-eval.1
+man_dir=$prefix/share/man/man1
 
 for program in calcsolver calcsolver-eval; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
@@ -50,18 +50,25 @@ done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
 [ -s "$prefix/share/pixmaps/calcsolver-40x42.png" ] || fail "no 40x42 window icon"
 
-# The manual page renders without warnings and documents each option and exit status
-# that --help lists.
-warnings=$(groff -man -ww -z "$man" 2>&1) || true
-[ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
-help=$("$prefix/bin/calcsolver-eval" --help)
-for option in $(grep -oE -- '--[a-z]+' <<<"$help" | sort -u); do
-    grep -qF -- "${option//-/\\-}" "$man" || fail "the manual page lacks $option"
+# Each manual page is compressed, renders on a terminal without warnings and documents every
+# option that its program's --help lists; calcsolver-eval's page also each exit status.
+for program in calcsolver calcsolver-eval; do
+    page=$man_dir/$program.1.gz
+    [ -s "$page" ] || { fail "no compressed manual page $program.1.gz"; continue; }
+    man=$(zcat "$page")
+    warnings=$(groff -man -Tutf8 -ww -z <<<"$man" 2>&1) || true
+    [ -z "$warnings" ] || fail "groff warns about the manual page of $program: $warnings"
+    help=$("$prefix/bin/$program" --help)
+    for option in $(grep -oE -- '(^|[ ,])--?[a-z]+' <<<"$help" | grep -oE -- '--?[a-z]+' | sort -u); do
+        grep -qF -- "${option//-/\\-}" <<<"$man" || fail "the manual page of $program lacks $option"
+    done
 done
+help=$("$prefix/bin/calcsolver-eval" --help)
+man=$(zcat "$man_dir/calcsolver-eval.1.gz")
 for status in 0 1 2; do
     grep -qE "(^|[ ,])$status when" <<<"$help" || fail "--help does not explain exit status $status"
-    grep -qE "^\.B $status$" "$man" || fail "the manual page does not explain exit status $status"
+    grep -qE "^\.B $status$" <<<"$man" || fail "the manual page does not explain exit status $status"
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "install: programs, desktop entry, metainfo, icons and manual page in place and valid"
+echo "install: programs, desktop entry, metainfo, icons and manual pages in place and valid"

@@ -21,7 +21,7 @@ def man_sessions(path):
     text = open(path, encoding="utf-8").read()
     examples = text.split('.SH EXAMPLES', 1)[1].split('.SH ', 1)[0]
     blocks = re.findall(r"^\.nf\n(.*?)^\.fi", examples, re.S | re.M)
-    unescape = [("\\-", "-"), ("\\(aq", "'"), ("\\(dq", '"'), ("\\e", "\\")]
+    unescape = [("\\-", "-"), ("\\(aq", "'"), ("\\(dq", '"'), ("\\e", "\\"), ("\\&", "")]
     for old, new in unescape:
         blocks = [b.replace(old, new) for b in blocks]
     return blocks
