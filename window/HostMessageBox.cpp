@@ -3,7 +3,10 @@
 // unless an answerer is installed (tests). Also loads Qt's Chinese standard button texts.
 #include "HostControls.h"
 
+#include "HostKeys.h"
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +19,16 @@ MsgAnswerer& Answerer() {
     static MsgAnswerer answerer;
     return answerer;
 }
+
+// The Enter that opened a box is still held while the box shows: its repeats must not
+// answer the box for the user.
+class HeldEnterFilter : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::KeyPress &&
+               keys::IsHeldEnter(static_cast<const QKeyEvent&>(*event));
+    }
+};
 
 } // namespace
 
@@ -31,6 +44,7 @@ void SetMsgAnswerer(MsgAnswerer answerer) {
 
 MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
     const bool yesNo = request.Buttons == MsgButtons::YesNo;
+    HeldEnterFilter heldEnter;
     QMessageBox box(
         request.Icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
         request.Title, request.Prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
@@ -38,6 +52,10 @@ MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    // The focused button takes Enter first, the box only what the button leaves.
+    box.installEventFilter(&heldEnter);
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+        button->installEventFilter(&heldEnter);
     box.exec();
     // Closing the box or pressing Escape answers like its escape button: No, or OK.
     if (!yesNo) return MsgAnswer::OK;

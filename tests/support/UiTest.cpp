@@ -3,6 +3,9 @@
 
 #include "EngineState.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 void UiTest::SetUp() {
@@ -31,4 +34,40 @@ void UiTest::TearDown() {
 
 frmCalcSolver& UiTest::W() {
     return *window;
+}
+
+// What the window system delivers for a right-click: the press, then the menu event. The
+// release goes to the menu that opened, which takes no choice from it.
+QMenu* UiTest::RightClick(QWidget* widget, QPoint pos) {
+    QTest::mousePress(widget, Qt::RightButton, {}, pos);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QMenu* UiTest::MenuKey(QWidget* widget) {
+    widget->setFocus();
+    const QPoint centre = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList UiTest::ItemTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator()) texts << action->text();
+    return texts;
+}
+
+void UiTest::Choose(QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+        if (action->text() != text) continue;
+        ASSERT_TRUE(action->isEnabled()) << text.toStdString();
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+        ASSERT_FALSE(menu.isVisible()) << "the menu closes once an item is chosen";
+        return;
+    }
+    FAIL() << "no item " << text.toStdString() << " in "
+           << ItemTexts(menu).join(", ").toStdString();
 }

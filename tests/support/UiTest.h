@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The fixture of every UI test: a fresh, shown window per test, a reset engine, and message
-// boxes answered from a queue and recorded instead of shown.
+// The fixture of every UI test: a fresh, shown window per test, a reset engine, message
+// boxes answered from a queue and recorded instead of shown, and right-click menus used as a
+// user uses them.
 #pragma once
 
 #include "QtPrinters.h"
 #include "frmCalcSolver.h"
 
+#include <QMenu>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,6 +19,15 @@ protected:
                               // and shows a fresh window, waits until exposed
     void TearDown() override; // destroys the window, restores the real message box
     frmCalcSolver& W();       // the window under test
+
+    // Right-clicks the widget at `pos` and returns the menu that opened (nullptr if none
+    // did). The menu stays open until an item is chosen or it is closed.
+    static QMenu* RightClick(QWidget* widget, QPoint pos);
+    // The menu the menu key opens on the widget, as on a keyboard.
+    static QMenu* MenuKey(QWidget* widget);
+    static QStringList ItemTexts(const QMenu& menu); // separators left out
+    // Clicks the enabled item with that text; the menu closes.
+    static void Choose(QMenu& menu, const QString& text);
     std::vector<host::MsgRequest> Asked; // every box asked, in order
     std::deque<host::MsgAnswer> Answers; // answers for the next boxes; when empty: Yes for
                                          // Yes/No, OK for OK boxes
