@@ -25,9 +25,12 @@ MsgAnswerer& Answerer() {
 class HeldEnterFilter : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::KeyPress &&
-               keys::IsHeldEnter(static_cast<const QKeyEvent&>(*event));
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        return enterRepeats.IsRepeat(static_cast<const QKeyEvent&>(*event));
     }
+
+private:
+    keys::EnterRepeats enterRepeats;
 };
 
 } // namespace

@@ -200,53 +200,36 @@ INSTANTIATE_TEST_SUITE_P(
                              Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// What a keyboard sends for a key held down: the press, then repeats, each a release and a
-// press marked as auto-repeated, then the release. So does a press whose release comes
-// late, as from a script on a loaded machine.
-void RepeatAndRelease(QWidget* widget, Qt::Key key, const QString& text, int repeats,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    for (int i = 0; i < repeats; ++i) {
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text, true);
-        QApplication::sendEvent(widget, &up);
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text, true);
-        QApplication::sendEvent(widget, &down);
-    }
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(widget, &release);
-}
+class HeldKeyTest : public FormulaTest, public testing::WithParamInterface<UiTest::Repeats> {};
 
-void HoldKey(QWidget* widget, Qt::Key key, const QString& text, int repeats,
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(widget, &press);
-    RepeatAndRelease(widget, key, text, repeats, modifiers);
-}
-
-TEST_F(FormulaTest, HeldEnterCalculatesOnce) {
+TEST_P(HeldKeyTest, HeldEnterCalculatesOnce) {
     Type("1+1");
-    HoldKey(Box(), Qt::Key_Return, "\r", 22);
+    HoldKey(Box(), Qt::Key_Return, "\r", 22, GetParam());
     EXPECT_EQ(HistoryRows(), 1);
     EXPECT_EQ(Display(), "2");
     EXPECT_EQ(Box()->blockCount(), 1) << "no line break from a repeat";
     EXPECT_TRUE(Asked.empty());
 
-    HoldKey(Box(), Qt::Key_Enter, "\r", 3, Qt::KeypadModifier);
+    HoldKey(Box(), Qt::Key_Enter, "\r", 3, GetParam(), Qt::KeypadModifier);
     EXPECT_EQ(HistoryRows(), 2) << "the next press calculates again";
+    QTest::keyClick(Box(), Qt::Key_Return);
+    QTest::keyClick(Box(), Qt::Key_Return);
+    EXPECT_EQ(HistoryRows(), 4) << "presses without timestamps are never taken for repeats";
 }
 
 // A repeat is still typed: only Enter counts once however long it is held.
-TEST_F(FormulaTest, OtherHeldKeysRepeat) {
-    HoldKey(Box(), Qt::Key_1, "1", 3);
+TEST_P(HeldKeyTest, OtherHeldKeysRepeat) {
+    HoldKey(Box(), Qt::Key_1, "1", 3, GetParam());
     EXPECT_EQ(BoxText(), "1111");
-    HoldKey(Box(), Qt::Key_Backspace, "\b", 2);
+    HoldKey(Box(), Qt::Key_Backspace, "\b", 2, GetParam());
     EXPECT_EQ(BoxText(), "1");
-    HoldKey(Box(), Qt::Key_A, "a", 1);
+    HoldKey(Box(), Qt::Key_A, "a", 1, GetParam());
     EXPECT_EQ(Prompts(), QStringList(2, InvalidInputText));
 }
 
 // The Enter that asks whether the input is complete is still down while the question shows:
 // its repeats must not answer it.
-TEST_F(FormulaTest, HeldEnterDoesNotAnswerTheQuestionItAsked) {
+TEST_P(HeldKeyTest, HeldEnterDoesNotAnswerTheQuestionItAsked) {
     host::SetMsgAnswerer({});
     Type("2*(3");
     bool openAfterRepeats = false;
@@ -255,15 +238,20 @@ TEST_F(FormulaTest, HeldEnterDoesNotAnswerTheQuestionItAsked) {
         ASSERT_NE(box, nullptr);
         QWidget* button = box->focusWidget(); // the default button, Yes
         ASSERT_NE(button, nullptr);
-        RepeatAndRelease(button, Qt::Key_Return, "\r", 5);
+        RepeatAndRelease(button, Qt::Key_Return, "\r", 5, GetParam());
         openAfterRepeats = box->isVisible();
         QTest::keyClick(button, Qt::Key_Return);
     });
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(Box(), &press);
+    QTest::keyPress(Box(), Qt::Key_Return);
     EXPECT_TRUE(openAfterRepeats);
     EXPECT_EQ(Row(1), (HistoryRow{"1", "2*(3)", "6"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Repeats, HeldKeyTest,
+                         testing::Values(UiTest::Repeats::Marked, UiTest::Repeats::Unmarked),
+                         [](const auto& info) {
+                             return info.param == UiTest::Repeats::Marked ? "Marked" : "Unmarked";
+                         });
 
 // Qt's menu of the box, whose items act although the box refuses their keys; beside an item
 // it lists only a key that works, here Ctrl+V.

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QMimeData>
 
 namespace {
@@ -66,16 +65,11 @@ TEST_F(DisplayHostTest, HeldEnterCalculatesOnce) {
     Click("gs");
     W().Controls.GsEdit.SetText("1+1");
     DisplayWidget()->setFocus();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(DisplayWidget(), &press);
-    for (int i = 0; i < 5; ++i) {
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
-        QApplication::sendEvent(DisplayWidget(), &repeat);
-    }
+    HoldKey(DisplayWidget(), Qt::Key_Return, "\r", 5, Repeats::Marked);
     EXPECT_EQ(HistoryRows(), 1);
     EXPECT_EQ(Display(), "2");
-    QTest::keyClick(DisplayWidget(), Qt::Key_Return);
-    EXPECT_EQ(HistoryRows(), 2) << "the next press calculates again";
+    HoldKey(DisplayWidget(), Qt::Key_Return, "\r", 5, Repeats::Unmarked);
+    EXPECT_EQ(HistoryRows(), 2) << "the next press calculates again, its repeats do not";
 }
 
 TEST_F(DisplayHostTest, DroppedTextIsRefused) {

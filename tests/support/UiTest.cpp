@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QTest>
 
 void UiTest::SetUp() {
@@ -58,6 +59,41 @@ QStringList UiTest::ItemTexts(const QMenu& menu) {
     for (const QAction* action : menu.actions())
         if (!action->isSeparator()) texts << action->text();
     return texts;
+}
+
+namespace {
+
+quint64 keyClock = 1000; // milliseconds, as the window system stamps key events
+
+void SendKey(QWidget* widget, QEvent::Type type, Qt::Key key, const QString& text,
+             Qt::KeyboardModifiers modifiers, bool marked, quint64 timestamp) {
+    QKeyEvent event(type, key, modifiers, text, marked);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(widget, &event);
+}
+
+void Repeat(QWidget* widget, Qt::Key key, const QString& text, int repeats, UiTest::Repeats how,
+            Qt::KeyboardModifiers modifiers) {
+    const bool marked = how == UiTest::Repeats::Marked;
+    keyClock += 660; // the usual delay before the first repeat
+    for (int i = 0; i < repeats; ++i, keyClock += 40) {
+        SendKey(widget, QEvent::KeyRelease, key, text, modifiers, marked, keyClock);
+        SendKey(widget, QEvent::KeyPress, key, text, modifiers, marked, keyClock);
+    }
+    SendKey(widget, QEvent::KeyRelease, key, text, modifiers, false, keyClock += 10);
+}
+
+} // namespace
+
+void UiTest::HoldKey(QWidget* widget, Qt::Key key, const QString& text, int repeats, Repeats how,
+                     Qt::KeyboardModifiers modifiers) {
+    SendKey(widget, QEvent::KeyPress, key, text, modifiers, false, keyClock += 100);
+    Repeat(widget, key, text, repeats, how, modifiers);
+}
+
+void UiTest::RepeatAndRelease(QWidget* widget, Qt::Key key, const QString& text, int repeats,
+                              Repeats how) {
+    Repeat(widget, key, text, repeats, how, Qt::NoModifier);
 }
 
 void UiTest::Choose(QMenu& menu, const QString& text) {

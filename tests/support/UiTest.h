@@ -14,6 +14,12 @@
 #include <vector>
 
 class UiTest : public ::testing::Test {
+public:
+    // How the repeats of a held key arrive, each a release and a press: marked as
+    // auto-repeated, or unmarked but sharing one timestamp, as Qt passes some on X11 while
+    // the program is busy.
+    enum class Repeats { Marked, Unmarked };
+
 protected:
     void SetUp() override;    // modCalculate::Engine = {}; installs a recording answerer; creates
                               // and shows a fresh window, waits until exposed
@@ -28,6 +34,14 @@ protected:
     static QStringList ItemTexts(const QMenu& menu); // separators left out
     // Clicks the enabled item with that text; the menu closes.
     static void Choose(QMenu& menu, const QString& text);
+
+    // Presses the key, repeats it as a keyboard does while it is held, then releases it. So
+    // does a script's press whose release comes late. Every stroke has a later timestamp.
+    static void HoldKey(QWidget* widget, Qt::Key key, const QString& text, int repeats, Repeats how,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The repeats and the release only, for a key pressed while another widget had the focus.
+    static void RepeatAndRelease(QWidget* widget, Qt::Key key, const QString& text, int repeats,
+                                 Repeats how);
     std::vector<host::MsgRequest> Asked; // every box asked, in order
     std::deque<host::MsgAnswer> Answers; // answers for the next boxes; when empty: Yes for
                                          // Yes/No, OK for OK boxes
