@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Turns Qt key events into the codes the window's key handlers take: Windows-style virtual
-// key codes, the shift state, and the character code a key types. Handles no event itself.
+// key codes, the shift state, and the character code a key types; and tells the repeats of
+// a held Enter. Handles no event itself.
 #pragma once
 
 #include <cstdint>
