@@ -64,7 +64,7 @@ protected:
 private:
     bool KeyPress(const QKeyEvent& event) {
         if (keys::MovesFocus(event)) return false;
-        if (keys::IsHeldEnter(event)) return true;
+        if (enterRepeats.IsRepeat(event)) return true;
         if (const auto character = keys::CharacterCode(event)) {
             std::int16_t charCode = *character;
             keyPress(charCode);
@@ -73,6 +73,7 @@ private:
     }
 
     bool KeyRelease(const QKeyEvent& event) {
+        enterRepeats.IsRepeat(event);
         if (!event.isAutoRepeat()) {
             std::int16_t keyCode = keys::VirtualKey(event);
             keyUp(keyCode, keys::ShiftState(event));
@@ -83,6 +84,7 @@ private:
     Notification gotFocus;
     KeyPressHandler keyPress;
     KeyUpHandler keyUp;
+    keys::EnterRepeats enterRepeats;
 };
 
 // The line edit draws its caret as wide as this style says: nothing.

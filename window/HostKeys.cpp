@@ -92,8 +92,16 @@ bool IsAltChord(const QKeyEvent& event) {
     return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier);
 }
 
-bool IsHeldEnter(const QKeyEvent& event) {
-    return event.isAutoRepeat() && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
+bool EnterRepeats::IsRepeat(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (event.type() == QEvent::KeyRelease) {
+        releasedKey = key;
+        releasedAt = event.timestamp();
+        return false;
+    }
+    return event.isAutoRepeat() ||
+           (releasedAt != 0 && key == releasedKey && event.timestamp() == releasedAt);
 }
 
 bool MovesFocus(const QKeyEvent& event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Turns Qt key events into the codes the window's key handlers take: Windows-style virtual
-// key codes, the shift state, and the character code a key types. Handles no event itself.
+// key codes, the shift state, and the character code a key types; and tells the repeats of
+// a held Enter. Handles no event itself.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,19 @@ bool MovesFocus(const QKeyEvent& event);
 // Alt held without Ctrl: the chord belongs to the menu and types nothing.
 bool IsAltChord(const QKeyEvent& event);
 
-// A repeat the keyboard sends while Enter is held down: one press of Enter is one action,
-// however long it is held or however late its release arrives.
-bool IsHeldEnter(const QKeyEvent& event);
+// Tells the repeats of a held Enter from new presses, so that one press of Enter is one
+// action however long it is held or however late its release arrives. Qt marks repeats as
+// auto-repeated, but on X11 it misses some while the program is busy; such a repeat still
+// comes as a release and a press with one timestamp, which no two real key strokes share.
+// Give it every key press and release one control receives.
+class EnterRepeats {
+public:
+    // True for a press of Enter that only repeats the one held down; notes releases.
+    bool IsRepeat(const QKeyEvent& event);
+
+private:
+    int releasedKey = 0;
+    std::uint64_t releasedAt = 0; // 0: no release noted, or one without a timestamp
+};
 
 } // namespace host::keys

@@ -4,7 +4,10 @@
 #include "HostControls.h"
 #include "MessageTexts.h"
 
+#include "HostKeys.h"
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +20,19 @@ MsgAnswerer& Answerer() {
     static MsgAnswerer answerer;
     return answerer;
 }
+
+// The Enter that opened a box is still held while the box shows: its repeats must not
+// answer the box for the user.
+class HeldEnterFilter : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        return enterRepeats.IsRepeat(static_cast<const QKeyEvent&>(*event));
+    }
+
+private:
+    keys::EnterRepeats enterRepeats;
+};
 
 } // namespace
 
@@ -32,6 +48,7 @@ void SetMsgAnswerer(MsgAnswerer answerer) {
 
 MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
     const bool yesNo = request.Buttons == MsgButtons::YesNo;
+    HeldEnterFilter heldEnter;
     QMessageBox box(
         request.Icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
         request.Title, request.Prompt, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
@@ -39,6 +56,10 @@ MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    // The focused button takes Enter first, the box only what the button leaves.
+    box.installEventFilter(&heldEnter);
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+        button->installEventFilter(&heldEnter);
     box.exec();
     // Closing the box or pressing Escape answers like its escape button: No, or OK.
     if (!yesNo) return MsgAnswer::OK;

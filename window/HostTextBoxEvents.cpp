@@ -33,6 +33,9 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return Swallow(static_cast<const QKeyEvent&>(*event));
+        case QEvent::KeyRelease:
+            enterRepeats.IsRepeat(static_cast<const QKeyEvent&>(*event));
+            return false;
         case QEvent::InputMethod:
             return Filter(static_cast<const QInputMethodEvent&>(*event));
         default:
@@ -44,7 +47,7 @@ private:
     // True when the box must not see the key.
     bool Swallow(const QKeyEvent& event) {
         if (keys::MovesFocus(event)) return false;
-        if (keys::IsHeldEnter(event)) return true;
+        if (enterRepeats.IsRepeat(event)) return true;
         std::int16_t keyCode = keys::VirtualKey(event);
         keyDown(keyCode, keys::ShiftState(event));
         if (keyCode == 0) return true;
@@ -102,6 +105,7 @@ private:
     QPlainTextEdit* box;
     KeyDownHandler keyDown;
     KeyPressHandler keyPress;
+    keys::EnterRepeats enterRepeats;
     bool forwarding = false;
 };
 

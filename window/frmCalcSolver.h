@@ -80,7 +80,7 @@ public:
     void GsEdit_Change();
     void GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
     void GsEdit_KeyPress(std::int16_t& KeyAscii);
-    static bool GsEdit_Accepts(std::int16_t KeyAscii); // the characters GsEdit_KeyPress keeps
+    static bool GsEdit_Accepts(std::int16_t KeyAscii); // GsEdit_KeyPress asks no message
 
     // The display and its buttons (keypad/Display.cpp).
     void AppendEntry(const QString& piece);

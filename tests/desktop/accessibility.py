@@ -3,8 +3,9 @@
 
 Run by AtSpiSession.sh inside a private X server and session bus. It drives the window with
 real X events (xdotool) and checks the events and the tree a screen reader would read:
-every new result on the display is announced, the Tab key reaches every push button, and
-each message box is an alert that carries its title, its text and its buttons.
+every new result on the display is announced, the Tab key reaches every push button, each
+message box is an alert that carries its title, its text and its buttons, a history cell
+too narrow for its text is read whole, and the history's copy menu is read out.
 """
 import pyatspi
 from atspi_session import (Calculator, Failure, centre, click, extents, main, pump, showing,
@@ -100,6 +101,34 @@ def check_message_box(calc, events, since, prompt, buttons, answer_key):
     wait_for("the box to close", lambda: calc.find("Varnix提示", "alert") is None)
 
 
+def check_cut_cell(calc, events):
+    """A history cell too narrow for its expression is read whole, also as the tooltip the
+    pointer brings up; its menu's items are read out as the arrow keys reach them, and the
+    row copied from it pastes as one line."""
+    box = calc.control("公式", "text")
+    click(box)
+    xdotool("key", "ctrl+shift+Home", "BackSpace")
+    expression = "+".join(str(n) for n in range(1, 41))
+    type_keys(expression)
+    xdotool("key", "Return")
+    cell = calc.control(expression, "table cell")  # 110 characters in 310 pixels
+    xdotool("mousemove", *centre(cell))
+    wait_for("the whole expression as a tooltip", lambda: calc.find(expression, "tool tip"))
+
+    xdotool("click", 3)
+    for item in ("复制计算式", "复制结果", "复制整行"):
+        since = events.mark()
+        xdotool("key", "Down")
+        events.wait(f"the menu item {item!r} to be read out",
+                    lambda e: e[0] == "object:state-changed:focused" and e[3] == 1
+                    and e[1] == item and e[2] == "menu item", since)
+    xdotool("key", "Return")
+    click(box)
+    xdotool("key", "ctrl+shift+Home", "BackSpace", "ctrl+v")
+    wait_for("the copied row in the formula box", lambda: text(box) == f"{expression} = 820")
+    print(f"cut cell: read whole, tooltip shown, row copied as {text(box)[-12:]!r}")
+
+
 def run(path):
     events = Events()
     calc = Calculator(path)
@@ -134,6 +163,9 @@ def run(path):
         xdotool("key", "Return")
         check_message_box(calc, events, since, "计算错误，可能存在无法计算字符", ["确定"],
                           "Return")
+
+        print("a cut history cell is read whole and its row can be copied")
+        check_cut_cell(calc, events)
 
         print("scientific mode: keypad results are announced")
         since = events.mark()

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The formula box as the user types into it: the accepted and refused characters, Enter,
-// the clipboard keys, paste, input-method text, editing keys and Tab.
+// The formula box as the user types into it: the accepted and refused characters, Enter
+// (also held down), the clipboard keys, paste, its right-click menu, input-method text,
+// editing keys and Tab.
 #include "FormulaFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -196,6 +199,99 @@ INSTANTIATE_TEST_SUITE_P(
                     EnterKey{"CtrlShiftKeypadEnter", Qt::Key_Enter,
                              Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier}),
     [](const auto& row) { return std::string(row.param.Name); });
+
+class HeldKeyTest : public FormulaTest, public testing::WithParamInterface<UiTest::Repeats> {};
+
+TEST_P(HeldKeyTest, HeldEnterCalculatesOnce) {
+    Type("1+1");
+    HoldKey(Box(), Qt::Key_Return, "\r", 22, GetParam());
+    EXPECT_EQ(HistoryRows(), 1);
+    EXPECT_EQ(Display(), "2");
+    EXPECT_EQ(Box()->blockCount(), 1) << "no line break from a repeat";
+    EXPECT_TRUE(Asked.empty());
+
+    HoldKey(Box(), Qt::Key_Enter, "\r", 3, GetParam(), Qt::KeypadModifier);
+    EXPECT_EQ(HistoryRows(), 2) << "the next press calculates again";
+    QTest::keyClick(Box(), Qt::Key_Return);
+    QTest::keyClick(Box(), Qt::Key_Return);
+    EXPECT_EQ(HistoryRows(), 4) << "presses without timestamps are never taken for repeats";
+}
+
+// A repeat is still typed: only Enter counts once however long it is held.
+TEST_P(HeldKeyTest, OtherHeldKeysRepeat) {
+    HoldKey(Box(), Qt::Key_1, "1", 3, GetParam());
+    EXPECT_EQ(BoxText(), "1111");
+    HoldKey(Box(), Qt::Key_Backspace, "\b", 2, GetParam());
+    EXPECT_EQ(BoxText(), "1");
+    HoldKey(Box(), Qt::Key_A, "a", 1, GetParam());
+    EXPECT_EQ(Prompts(), QStringList(2, InvalidInputText));
+}
+
+// The Enter that asks whether the input is complete is still down while the question shows:
+// its repeats must not answer it.
+TEST_P(HeldKeyTest, HeldEnterDoesNotAnswerTheQuestionItAsked) {
+    host::SetMsgAnswerer({});
+    Type("2*(3");
+    bool openAfterRepeats = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QWidget* button = box->focusWidget(); // the default button, Yes
+        ASSERT_NE(button, nullptr);
+        RepeatAndRelease(button, Qt::Key_Return, "\r", 5, GetParam());
+        openAfterRepeats = box->isVisible();
+        QTest::keyClick(button, Qt::Key_Return);
+    });
+    QTest::keyPress(Box(), Qt::Key_Return);
+    EXPECT_TRUE(openAfterRepeats);
+    EXPECT_EQ(Row(1), (HistoryRow{"1", "2*(3)", "6"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeats, HeldKeyTest,
+                         testing::Values(UiTest::Repeats::Marked, UiTest::Repeats::Unmarked),
+                         [](const auto& test) {
+                             return test.param == UiTest::Repeats::Marked ? "Marked" : "Unmarked";
+                         });
+
+// Qt's menu of the box, whose items act although the box refuses their keys; beside an item
+// it lists only a key that works, here Ctrl+V.
+TEST_F(FormulaTest, MenuItemsActAndListNoRefusedKey) {
+    const auto openMenu = [this] {
+        return RightClick(Box()->viewport(), Box()->viewport()->rect().center());
+    };
+    Type("12+3");
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList keys;
+    for (const QString& text : ItemTexts(*menu))
+        if (text.contains(u'\t')) keys << text.section(u'\t', 1);
+    EXPECT_EQ(keys, QStringList{"Ctrl+V"});
+    EXPECT_FALSE(ItemTexts(*menu).filter(u"复制").isEmpty());
+
+    const auto choose = [&](const char* objectName) {
+        QMenu* m = openMenu();
+        ASSERT_NE(m, nullptr);
+        auto* action = m->findChild<QAction*>(objectName);
+        ASSERT_NE(action, nullptr) << objectName;
+        Choose(*m, action->text());
+    };
+    QGuiApplication::clipboard()->setText("keep");
+    choose("select-all");
+    EXPECT_EQ(Box()->textCursor().selectedText(), "12+3");
+    choose("edit-copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12+3");
+    choose("edit-cut");
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_EQ(W().Vars.Expression, "") << "the change handler follows the menu's edits";
+    choose("edit-paste");
+    choose("edit-paste");
+    EXPECT_EQ(BoxText(), "12+312+3");
+    EXPECT_EQ(W().Vars.Expression, "12+312+3");
+    EXPECT_TRUE(Asked.empty());
+
+    QTest::keyClick(Box(), Qt::Key_C, Qt::ControlModifier); // the key stays refused
+    EXPECT_EQ(Prompts(), QStringList{InvalidInputText});
+}
 
 TEST_F(FormulaTest, InputMethodTextIsFilteredLikeTypedText) {
     Type("1");

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The display inside the window: its text changes only through the calculator. No context
-// menu, drop or input method reaches it, Tab moves the focus, and no caret is shown.
+// The display inside the window: its text changes only through the calculator. Its menu
+// only copies, no drop or input method reaches it, Tab moves the focus, and no caret is
+// shown.
 #include "KeypadFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -25,17 +25,51 @@ protected:
     }
 };
 
-TEST_F(DisplayHostTest, NoContextMenuOffersAPaste) {
+// The menu offers no paste, undo or delete, and copying leaves the display as it was; a
+// selected part of the text does not narrow what is copied.
+TEST_F(DisplayHostTest, MenuOnlyCopiesTheWholeShownText) {
+    DisplayWidget()->setSelection(0, 1);
+    QMenu* menu = RightClick(DisplayWidget(), DisplayWidget()->rect().center());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ItemTexts(*menu), QStringList{"复制"});
     QApplication::clipboard()->setText("99");
-    QTest::mouseClick(DisplayWidget(), Qt::RightButton);
-    const QPoint centre = DisplayWidget()->rect().center();
-    QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, centre,
-                                 DisplayWidget()->mapToGlobal(centre));
-    QApplication::sendEvent(DisplayWidget(), &byKeyboard);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Choose(*menu, "复制");
+    EXPECT_EQ(QApplication::clipboard()->text(), "12");
     ExpectUnchanged();
+
+    Run({"+", "4", "="}); // the menu key, and a result the calculation put there
+    QApplication::clipboard()->setText("99");
+    menu = MenuKey(DisplayWidget());
+    ASSERT_NE(menu, nullptr);
+    Choose(*menu, "复制");
+    EXPECT_EQ(QApplication::clipboard()->text(), "16");
+    EXPECT_EQ(Display(), "16");
     EXPECT_TRUE(Asked.empty());
+}
+
+// In formula mode the display is read-only; its menu copies all the same.
+TEST_F(DisplayHostTest, MenuCopiesInFormulaModeToo) {
+    Click("gs");
+    W().Controls.GsEdit.SetText("1/3");
+    W().Calculate();
+    QMenu* menu = RightClick(DisplayWidget(), DisplayWidget()->rect().center());
+    ASSERT_NE(menu, nullptr);
+    Choose(*menu, "复制");
+    EXPECT_EQ(QApplication::clipboard()->text(), "0.333333333333333");
+    EXPECT_EQ(Display(), "0.333333333333333");
+    EXPECT_EQ(HistoryRows(), 1) << "copying calculates nothing";
+}
+
+// A held Enter in the display calculates once: in formula mode one row, not one per repeat.
+TEST_F(DisplayHostTest, HeldEnterCalculatesOnce) {
+    Click("gs");
+    W().Controls.GsEdit.SetText("1+1");
+    DisplayWidget()->setFocus();
+    HoldKey(DisplayWidget(), Qt::Key_Return, "\r", 5, Repeats::Marked);
+    EXPECT_EQ(HistoryRows(), 1);
+    EXPECT_EQ(Display(), "2");
+    HoldKey(DisplayWidget(), Qt::Key_Return, "\r", 5, Repeats::Unmarked);
+    EXPECT_EQ(HistoryRows(), 2) << "the next press calculates again, its repeats do not";
 }
 
 TEST_F(DisplayHostTest, DroppedTextIsRefused) {

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The history grid: its set-up, appending rows, and recalling a row with a double-click.
+// The history grid: its set-up, appending rows, recalling a row with a double-click,
+// copying from its menu, and the whole text of a cell that cuts it short.
 #include "UiTest.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <limits>
 
 namespace {
@@ -194,6 +199,105 @@ TEST_F(History, ClickSelectsTheWholeRowAndNothingEditsACell) {
     QTest::keyClicks(table, "9");
     EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr) << "no cell editor was opened";
     EXPECT_EQ(RowTexts(W().Controls.JsTable, 1), (QStringList{"1", "1+2", "3"}));
+}
+
+const QString CopyExpression = QStringLiteral("复制计算式");
+const QString CopyResult = QStringLiteral("复制结果");
+const QString CopyRow = QStringLiteral("复制整行");
+
+// Each item copies its part of the row right-clicked, which also becomes the current row;
+// nothing is recalled or changed.
+TEST_F(History, RightClickOnARowCopiesItsExpressionResultOrBoth) {
+    Append(W(), "1+2", "3");
+    Append(W(), "1-1.25", "-0.25");
+    Append(W(), "10^15", "1E+15");
+    W().Controls.GsEdit.SetText("7*");
+    QTableWidget* table = W().Controls.JsTable.Widget;
+    const std::pair<QString, QString> cases[] = {
+        {CopyExpression, "1-1.25"}, {CopyResult, "-0.25"}, {CopyRow, "1-1.25 = -0.25"}};
+    for (const auto& [item, copied] : cases) {
+        SCOPED_TRACE(item.toStdString());
+        QApplication::clipboard()->setText("keep");
+        QMenu* menu = RightClick(table->viewport(), CellCentre(table, 2, 0));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(ItemTexts(*menu), (QStringList{CopyExpression, CopyResult, CopyRow}));
+        EXPECT_EQ(W().Controls.JsTable.Row(), 2);
+        Choose(*menu, item);
+        EXPECT_EQ(QApplication::clipboard()->text(), copied);
+    }
+    EXPECT_EQ(W().Controls.GsEdit.Text(), "7*");
+    EXPECT_EQ(W().Controls.KxEdit.Value(), "1E+15");
+    EXPECT_EQ(RowTexts(W().Controls.JsTable, 2), (QStringList{"2", "1-1.25", "-0.25"}));
+}
+
+// Below the rows and from the menu key the menu is about the current row.
+TEST_F(History, MenuAwayFromTheRowsCopiesTheCurrentRow) {
+    Append(W(), "1/2", "0.5");
+    Append(W(), "2^10", "1024");
+    QTableWidget* table = W().Controls.JsTable.Widget;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, 1));
+
+    const QPoint below(table->viewport()->width() / 2, table->viewport()->height() - 5);
+    ASSERT_FALSE(table->indexAt(below).isValid());
+    QMenu* menu = RightClick(table->viewport(), below);
+    ASSERT_NE(menu, nullptr);
+    Choose(*menu, CopyRow);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1/2 = 0.5");
+
+    W().Controls.JsTable.SetRow(2);
+    menu = MenuKey(table);
+    ASSERT_NE(menu, nullptr);
+    Choose(*menu, CopyResult);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1024");
+}
+
+TEST_F(History, MenuOfAnEmptyGridCopiesNothing) {
+    QApplication::clipboard()->setText("keep");
+    QTableWidget* table = W().Controls.JsTable.Widget;
+    QMenu* menu = RightClick(table->viewport(), table->viewport()->rect().center());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ItemTexts(*menu), (QStringList{CopyExpression, CopyResult, CopyRow}));
+    for (const QAction* action : menu->actions())
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), "keep");
+}
+
+// The tooltip a pointer resting on the cell asks for; empty when none is shown.
+QString TooltipOf(QTableWidget* table, int row, int col) {
+    QToolTip::hideText(); // a tip shown before fades out first
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QPoint at = CellCentre(table, row, col);
+    QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A cell that cuts its text short shows it whole as its tooltip, and a screen reader reads
+// the whole text as the cell's name; a cell that shows all of it has no tooltip.
+TEST_F(History, CutCellShowsItsWholeText) {
+    QString expression;
+    for (int i = 1; i <= 60; ++i)
+        expression += QString::number(i) + u'+';
+    expression.chop(1);
+    const QString result = QStringLiteral("-8.23515360433412E-305");
+    Append(W(), expression, result);
+    Append(W(), "1+2", "3");
+    QTableWidget* table = W().Controls.JsTable.Widget;
+
+    EXPECT_EQ(TooltipOf(table, 1, 1), expression);
+    EXPECT_EQ(TooltipOf(table, 2, 1), "");
+    EXPECT_EQ(TooltipOf(table, 2, 2), "");
+    EXPECT_EQ(TooltipOf(table, 1, 0), "");
+    // The result column is narrower: the longest result text is cut there.
+    ASSERT_GT(table->fontMetrics().horizontalAdvance(result), table->columnWidth(2));
+    EXPECT_EQ(TooltipOf(table, 1, 2), result);
+
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    EXPECT_EQ(grid->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), expression);
+    EXPECT_EQ(grid->tableInterface()->cellAt(0, 2)->text(QAccessible::Name), result);
 }
 
 // The row number is 16-bit: every row up to 32767 is numbered and kept, and the next
