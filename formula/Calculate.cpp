@@ -11,8 +11,6 @@
 
 namespace {
 
-using modTextScan::CharAt;
-
 // The scan must be able to step one past the end of the text, so the longest text its
 // 16-bit index can walk is one unit shorter than the largest index.
 constexpr qsizetype LongestScannableText = modTextScan::LastPosition - 1;
@@ -26,8 +24,9 @@ bool CompleteParenthesis(frmCalcSolver& w) {
     const auto n = static_cast<std::int16_t>(v.Expression.size());
     v.ScanIndex = 1;
     while (v.ScanIndex <= n) {
-        if (CharAt(v.Expression, v.ScanIndex) == u'(') {
-            while (v.ScanIndex <= v.Expression.size() && CharAt(v.Expression, v.ScanIndex) != u')')
+        if (modTextScan::CharAt(v.Expression, v.ScanIndex) == u'(') {
+            while (v.ScanIndex <= v.Expression.size() &&
+                   modTextScan::CharAt(v.Expression, v.ScanIndex) != u')')
                 modTextScan::Step(v.ScanIndex);
             if (v.ScanIndex == v.Expression.size() + 1) {
                 const auto answer =

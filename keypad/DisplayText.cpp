@@ -97,8 +97,8 @@ ScanOutcome ScanFor(std::int16_t& scanIndex, const QString& text, QChar wanted) 
     scanIndex = 1;
     while (scanIndex <= n) {
         if (modTextScan::CharAt(text, scanIndex) == wanted) return ScanOutcome::Found;
-        // The scan ends on the last character, never one past it.
-        if (scanIndex == n || !modTextScan::Step(scanIndex)) break;
+        if (scanIndex == n) break; // the last character: no step past it, which 32767 forbids
+        modTextScan::Step(scanIndex);
     }
     return ScanOutcome::NotFound;
 }
