@@ -271,7 +271,11 @@ constexpr bool HandlersAreSet() {
         if (!item.Click) return false;
     return true;
 }
+// GCC's null-pointer sanitizer makes a test of a handler against null non-constant; the plain
+// build checks it.
+#ifndef CALCSOLVER_SANITIZE
 static_assert(HandlersAreSet(), "an event without its handler");
+#endif
 
 Kind KindOf(const TextBoxBinding&) {
     return Kind::TextBox;
