@@ -135,7 +135,7 @@ struct GridColours {
 };
 
 // The history grid (JsTable). Row 0 is the fixed header row; data rows are 1-based.
-// Its double-click handler is given when it is made (HostBuild.h).
+// Its double-click and right-click handlers are given when it is made (HostBuild.h).
 class Grid {
 public:
     QTableWidget* Widget = nullptr;
