@@ -77,7 +77,18 @@ key=$( (
 ) | sha256sum | cut -c1-12)
 prefix="$cache_root/qt-$qt_version-$key"
 
+# Qt's Chinese translation of its standard buttons (是/否/确定) is one file for every system:
+# Debian's, of the same version. Qt finds it in the prefix's translations/ folder.
+add_translation() {
+    local qm=/usr/share/qt6/translations/qtbase_zh_CN.qm
+    [ -f "$1/translations/qtbase_zh_CN.qm" ] && return 0
+    mkdir -p "$1/translations"
+    cp "$qm" "$1/translations/qtbase_zh_CN.qm.part"
+    mv "$1/translations/qtbase_zh_CN.qm.part" "$1/translations/qtbase_zh_CN.qm"
+}
+
 if [[ -f $prefix/lib/cmake/Qt6/Qt6Config.cmake && -f $prefix/build-info.txt ]]; then
+    add_translation "$prefix"
     echo "$prefix"
     exit 0
 fi
@@ -134,6 +145,7 @@ kill "$sampler" 2>/dev/null || true
     printf '  %s\n' "${configure_args[@]}"
 } >>"$log"
 cp "$log" "$work/install/build-info.txt"
+add_translation "$work/install"
 mv "$work/install" "$prefix"
 cat "$prefix/build-info.txt" >&2
 echo "$prefix"
