@@ -3,10 +3,12 @@
 #include "Console.h"
 
 #ifdef _WIN32
+#include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
+
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #endif
