@@ -3,10 +3,14 @@
 #   scripts/windows.sh            every step below, in order
 #   scripts/windows.sh STEP...    only those steps (e.g. scripts/windows.sh build tests)
 # Steps: packages (Debian packages that are missing, and a deb-src entry for the mirror),
-# libraries (GMP and MPFR cross-built from Debian's sources, once, into a cache folder), build
-# (cmake with cmake/toolchain-mingw-w64.cmake), tests (the Windows tests under Wine) and
+# libraries (GMP and MPFR cross-built from Debian's sources, once, into a cache folder), qt
+# (Qt cross-built from Debian's source, once, into the cache: scripts/windows-qt.sh), build
+# (cmake with cmake/toolchain-mingw-w64.cmake), tests (the Windows tests under Wine),
 # compare (a generated corpus through the Linux and the Windows calcsolver-eval, byte for
-# byte). Each step says how long it took. Later stages add their steps to `steps` below.
+# byte), package (the portable folder, its .zip and the installer:
+# scripts/windows-package.sh) and installer (tests/windows/InstallerCheck.sh under Wine).
+# Not run by default: screenshots, which is the installer check saving a screenshot of each
+# mode into docs/. Each step says how long it took.
 # Uses sudo for apt-get when not run as root. WARNINGS_AS_ERRORS=ON fails on any warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -67,6 +71,8 @@ step_packages() {
         cmake ninja-build g++ pkg-config libmpfr-dev dpkg-dev
         g++-mingw-w64-x86-64-posix googletest wine wine64
         m4 autoconf automake libtool texinfo xz-utils
+        qt6-base-dev qt6-base-dev-tools qt6-translations-l10n nsis
+        xvfb xdotool xclip imagemagick fonts-wqy-microhei
     )
     local missing=() p status
     for p in "${packages[@]}"; do
@@ -149,19 +155,49 @@ step_libraries() {
     echo "GMP and MPFR for Windows: $prefix"
 }
 
-step_build() {
-    # -O2 as the Linux build's tests: GCC 12 at -O3 warns falsely (-Wrestrict) in its own
-    # string code.
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
-        -DCALCSOLVER_WINDOWS_PREFIX="$prefix" -DCALCSOLVER_QT=OFF \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNINGS_AS_ERRORS:-OFF} >/dev/null
-    cmake --build "$build_dir" | sed -u -E '/^\[[0-9]+\/[0-9]+\] /d; /^ninja: no work to do/d'
-    echo "Built $build_dir/cli/calcsolver-eval.exe"
+# Qt's time, memory and configure line are in build-info.txt in the printed folder.
+step_qt() {
+    qt_prefix=$(scripts/windows-qt.sh | tail -n 1)
+    echo "Qt for Windows: $qt_prefix"
 }
 
-steps=(packages libraries build)
+step_build() {
+    # Qt's toolchain file finds Qt for Windows and its tools on this machine (Debian's, of the
+    # same version), then loads ours. A build folder made with another toolchain starts afresh.
+    local toolchain=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake fresh=()
+    grep -qsx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$toolchain" "$build_dir/CMakeCache.txt" || fresh=(--fresh)
+    # -O2 as the Linux build's tests: GCC 12 at -O3 warns falsely (-Wrestrict) in its own
+    # string code.
+    cmake "${fresh[@]}" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCALCSOLVER_WINDOWS_PREFIX="$prefix" \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNINGS_AS_ERRORS:-OFF} >/dev/null
+    cmake --build "$build_dir" | sed -u -E '/^\[[0-9]+\/[0-9]+\] /d; /^ninja: no work to do/d'
+    echo "Built $build_dir/app/calcsolver.exe and $build_dir/cli/calcsolver-eval.exe"
+}
+
+step_package() {
+    scripts/windows-package.sh "$build_dir" "$qt_prefix"
+}
+
+setup_file() {
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+    echo "$build_dir/calcsolver-$version-setup.exe"
+}
+
+step_installer() {
+    bash tests/windows/InstallerCheck.sh "$(setup_file)"
+}
+
+step_screenshots() {
+    bash tests/windows/InstallerCheck.sh "$(setup_file)" "$root/docs"
+}
+
+steps=(packages libraries qt build package installer)
 
 run_step() {
     local start=$SECONDS
@@ -170,19 +206,24 @@ run_step() {
     echo "=== windows: $1 took $((SECONDS - start)) s"
 }
 
-# Every step after libraries needs the prefix, which costs nothing once it is built.
+# Every step after libraries needs the prefix, and every step after qt Qt's: each costs
+# nothing once it is built.
 prefix=
+qt_prefix=
 chosen=("$@")
 [ ${#chosen[@]} -gt 0 ] || chosen=("${steps[@]}")
 for name in "${chosen[@]}"; do
     declare -F "step_$name" >/dev/null || {
-        echo "usage: scripts/windows.sh [${steps[*]}]" >&2
+        echo "usage: scripts/windows.sh [${steps[*]} screenshots]" >&2
         exit 2
     }
 done
 for name in "${chosen[@]}"; do
     if [ -z "$prefix" ] && [ "$name" != packages ] && [ "$name" != libraries ]; then
         step_libraries >/dev/null
+    fi
+    if [ -z "$qt_prefix" ] && [[ ! $name =~ ^(packages|libraries|qt)$ ]]; then
+        step_qt >/dev/null
     fi
     run_step "$name"
 done
