@@ -55,10 +55,12 @@ done
 registered || fail "no uninstaller registered"
 
 step "start the installed program"
+started=$(date +%s%N)
 (cd "$program_dir" && exec wine "C:\\Program Files\\CalcSolver\\calcsolver.exe") &
 app_pid=$!
 # Wine names its windows "???" in the C locale; its class is the program's file name.
 wait_until "the window to appear" xdotool search --onlyvisible --classname calcsolver.exe
+step "the window appeared after $((($(date +%s%N) - started) / 1000000)) ms"
 window=$(xdotool search --onlyvisible --classname calcsolver.exe | head -n 1)
 sleep 1
 
