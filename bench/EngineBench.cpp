@@ -43,6 +43,7 @@ struct Row {
     const ClassCheck* Check;
     double Floor = 0; // median seconds of one pass
     double Ours = 0;
+    double Before = 0; // the engine with the platform's functions
     double Peer = 0;
 };
 
@@ -64,10 +65,10 @@ std::string LoadAverage() {
     return a + " " + b + " " + c;
 }
 
-// Times `reps` rounds of floor, engine and muParser passes, interleaved so that all three
-// meet the same machine. False when a timed pass computed anything other than the check.
+// Times `reps` rounds of floor, engine, engine before and muParser passes, interleaved so that
+// all four meet the same machine. False when a timed pass computed anything other than the check.
 bool TimeClass(Row& row, MuParserPeer& peer, int reps) {
-    std::vector<double> floor, ours, theirs;
+    std::vector<double> floor, ours, before, theirs;
     volatile std::uint64_t sink = 0;
     bool same = true;
     for (int rep = 0; rep < reps; ++rep) {
@@ -75,6 +76,8 @@ bool TimeClass(Row& row, MuParserPeer& peer, int reps) {
         Digest d;
         ours.push_back(Seconds([&] { d = RunOurs(*row.Corpus); }));
         same = same && d == row.Check->Ours;
+        before.push_back(Seconds([&] { d = RunBefore(*row.Corpus); }));
+        same = same && d == row.Check->Before;
         if (row.Check->PeerRan()) {
             theirs.push_back(Seconds([&] { d = RunPeer(*row.Corpus, peer); }));
             same = same && d == row.Check->Peer;
@@ -82,6 +85,7 @@ bool TimeClass(Row& row, MuParserPeer& peer, int reps) {
     }
     row.Floor = Median(floor);
     row.Ours = Median(ours);
+    row.Before = Median(before);
     row.Peer = theirs.empty() ? 0 : Median(theirs);
     return same;
 }
@@ -91,9 +95,10 @@ double MBps(std::size_t bytes, double seconds) {
 }
 
 void PrintTable(const std::vector<Row>& rows) {
-    std::printf("\n%-10s %6s %9s %7s %5s | %9s | %9s %11s %8s | %11s %11s %8s | %7s\n", "class",
-                "texts", "bytes", "mean", "depth", "floor ms", "ours ms", "expr/s", "MB/s",
-                "muParser ms", "expr/s", "MB/s", "ratio");
+    std::printf("\n%-10s %6s %9s %7s %5s | %9s | %9s %11s %8s | %11s %11s %8s | %7s | %9s "
+                "%7s\n",
+                "class", "texts", "bytes", "mean", "depth", "floor ms", "ours ms", "expr/s", "MB/s",
+                "muParser ms", "expr/s", "MB/s", "ratio", "before ms", "ratio");
     for (const Row& r : rows) {
         const auto texts = static_cast<double>(r.Corpus->Texts.size());
         std::printf("%-10s %6zu %9zu %7.1f %5d | %9.3f | %9.2f %11.0f %8.1f | ", r.Class->Plan.Name,
@@ -101,10 +106,12 @@ void PrintTable(const std::vector<Row>& rows) {
                     static_cast<double>(r.Corpus->Bytes) / texts, r.Corpus->MaxDepth, r.Floor * 1e3,
                     r.Ours * 1e3, texts / r.Ours, MBps(r.Corpus->Bytes, r.Ours));
         if (r.Peer > 0)
-            std::printf("%11.2f %11.0f %8.1f | %6.1fx\n", r.Peer * 1e3, texts / r.Peer,
-                        MBps(r.Corpus->Bytes, r.Peer), r.Peer / r.Ours);
+            std::printf("%11.2f %11.0f %8.1f | %6.1fx | %9.2f %6.1fx\n", r.Peer * 1e3,
+                        texts / r.Peer, MBps(r.Corpus->Bytes, r.Peer), r.Peer / r.Ours,
+                        r.Before * 1e3, r.Peer / r.Before);
         else
-            std::printf("%11s %11s %8s | %7s\n", "refused", "-", "-", "-");
+            std::printf("%11s %11s %8s | %7s | %9.2f %7s\n", "refused", "-", "-", "-",
+                        r.Before * 1e3, "-");
     }
 }
 
@@ -163,9 +170,11 @@ int main(int argc, char** argv) {
         const bool ok = k.Passed(corpora.back().Texts.size());
         passed = passed && ok;
         std::printf("check %-10s %zu texts: engine %d failed, %d wrong, %d unlike muParser; "
-                    "muParser %d refused, %d wrong: %s\n",
+                    "engine before %d wrong; muParser %d refused, %d wrong: %s; %d results "
+                    "changed by correct rounding\n",
                     c.Plan.Name, corpora.back().Texts.size(), k.OursFailed, k.OursWrong,
-                    k.OursVsPeer, k.PeerRefused, k.PeerWrong, ok ? "ok" : "FAILED");
+                    k.OursVsPeer, k.BeforeWrong, k.PeerRefused, k.PeerWrong, ok ? "ok" : "FAILED",
+                    k.Corrected);
         std::fputs(k.Problems.c_str(), stdout);
     }
     if (!passed) {
@@ -184,7 +193,8 @@ int main(int argc, char** argv) {
         }
         rows.push_back(row);
     }
-    std::printf("\nMedian of %d passes per class; floor = one pass reading the UTF-8 bytes only.",
+    std::printf("\nMedian of %d passes per class; floor = one pass reading the UTF-8 bytes only; "
+                "before = the engine with the platform's functions, not correctly rounded.",
                 reps);
     PrintTable(rows);
     PrintGoals(rows);
