@@ -3,8 +3,9 @@
 // reading the bytes alone. Every class is checked before it is timed, and every timed pass
 // must reproduce the checked results: a broken engine cannot look fast.
 //
-// calcsolver-bench [--check-only] [--reps N]
+// calcsolver-bench [--check-only] [--reps N] [--functions N]
 #include "Corpus.h"
+#include "FunctionCosts.h"
 #include "MuParserPeer.h"
 #include "Passes.h"
 
@@ -140,14 +141,17 @@ void PrintGoals(const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
     bool checkOnly = false;
     int reps = 5;
+    int functionCalls = 0; // > 0: the cost of each function alone, instead of the corpus
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--check-only")
             checkOnly = true;
         else if (arg == "--reps" && i + 1 < argc)
             reps = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--functions" && i + 1 < argc)
+            functionCalls = std::max(1, std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: %s [--check-only] [--reps N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--check-only] [--reps N] [--functions N]\n", argv[0]);
             return 2;
         }
     }
@@ -157,6 +161,10 @@ int main(int argc, char** argv) {
     std::printf("Engine benchmark: %s build, compiler %s, muParser %s\n", CALCSOLVER_BUILD_TYPE,
                 __VERSION__, peer.Version().c_str());
     std::printf("Load average before: %s\n", LoadAverage().c_str());
+    if (functionCalls > 0) {
+        PrintFunctionCosts(functionCalls);
+        return 0;
+    }
 
     std::vector<CorpusClass> corpora;
     std::vector<ClassCheck> checks;
