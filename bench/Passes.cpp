@@ -51,15 +51,32 @@ void Digest::Add(double value) {
     ++Count;
 }
 
+namespace {
+
+std::optional<double> EvaluateOurs(const std::u16string& text) {
+    double result = 0;
+    // The by-value parameter copies the text: a fresh string per evaluation.
+    return modCalculate::EvaluateExpression(text, result) ? std::optional(result) : std::nullopt;
+}
+
+// Both engines run through the same loop, so that they are timed alike.
+template <typename Evaluate> Digest RunEngine(const CorpusClass& corpus, Evaluate evaluate) {
+    Digest digest;
+    for (const CorpusText& text : corpus.Texts)
+        if (const std::optional<double> result = evaluate(text.Ours)) digest.Add(*result);
+    return digest;
+}
+
+} // namespace
+
 Digest RunOurs(const CorpusClass& corpus) {
     modCalculate::Engine = {};
-    Digest digest;
-    for (const CorpusText& text : corpus.Texts) {
-        double result = 0;
-        // The by-value parameter copies the text: a fresh string per evaluation.
-        if (modCalculate::EvaluateExpression(text.Ours, result)) digest.Add(result);
-    }
-    return digest;
+    return RunEngine(corpus, EvaluateOurs);
+}
+
+Digest RunBefore(const CorpusClass& corpus) {
+    ResetBefore();
+    return RunEngine(corpus, EvaluateBefore);
 }
 
 Digest RunPeer(const CorpusClass& corpus, MuParserPeer& peer) {

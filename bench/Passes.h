@@ -25,8 +25,8 @@ struct Digest {
 // Every text through EvaluateExpression, each as a fresh std::u16string, in one engine.
 Digest RunOurs(const CorpusClass& corpus);
 
-// The same through the engine as it was before its functions were correctly rounded
-// (BeforePass.cpp); the other two let the check evaluate one text with it.
+// The same through the engine as it was before its functions were correctly rounded, and
+// that engine's entry and reset (BeforePass.cpp).
 Digest RunBefore(const CorpusClass& corpus);
 std::optional<double> EvaluateBefore(const std::u16string& text);
 void ResetBefore();
