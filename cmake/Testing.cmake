@@ -33,13 +33,14 @@ function(calcsolver_add_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     if(CMAKE_CROSSCOMPILING AND "calcsolver_uitest" IN_LIST T_LIBS)
-        # The window's tests draw on Wine's desktop, on an X server of their own, with Qt's
-        # and the C++ runtime's DLLs on Wine's search path.
+        # The window's tests draw on Wine's desktop, with Qt's and the C++ runtime's DLLs on
+        # Wine's search path; one at a time, as windows of two programs on one desktop would
+        # take the focus from each other.
         add_test(NAME ${name}
             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/wine_ui_test.sh
                 "${CALCSOLVER_WINDOWS_DLL_FOLDERS}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}"
                 $<TARGET_FILE:${name}>)
-        set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
     elseif(CMAKE_CROSSCOMPILING)
         # One start of the emulator per executable, not one per test case: starting a
         # Windows program under Wine costs far more than most of its tests.

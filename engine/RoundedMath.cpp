@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Correct rounding through MPFR, with one shortcut that is exact by construction: a power
-// with a whole exponent whose exact value is a double.
+// Correct rounding through MPFR, with shortcuts for powers that are correct by construction:
+// squares and square roots, which IEEE 754 rounds once, and whole powers whose exact value is
+// a double.
 #include "RoundedMath.h"
 
 #include <mpfr.h>
@@ -109,6 +110,8 @@ double Log(double x) {
 }
 
 double Pow(double base, double exponent) {
+    if (exponent == 2) return base * base;
+    if (exponent == 0.5 && base > 0) return std::sqrt(base);
     if (const std::optional<double> exact = ExactPower(base, exponent)) return *exact;
     auto& n = Numbers();
     mpfr_set_d(n.Argument, base, MPFR_RNDN);

@@ -27,6 +27,14 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
+# What the script started (an X server, Wine's server), stopped in reverse order at the end.
+on_exit=()
+run_on_exit() {
+    local i
+    for ((i = ${#on_exit[@]} - 1; i >= 0; i--)); do eval "${on_exit[i]}"; done
+}
+trap run_on_exit EXIT
+
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
@@ -197,7 +205,63 @@ step_screenshots() {
     bash tests/windows/InstallerCheck.sh "$(setup_file)" "$root/docs"
 }
 
-steps=(packages libraries qt build package installer)
+# Wine's server and its background programs stay up until the script ends, so that each start
+# of a Windows program costs a fraction of a second. They are started here, away from the
+# output of a test, which ctest would otherwise wait for until they ended.
+start_wine() {
+    [ -z "${wine_started:-}" ] || return 0
+    wineserver -p
+    on_exit+=('wineserver -k 2>/dev/null || true')
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+    wine_started=1
+}
+
+# The tests, each executable started once under Wine. The window's tests draw on Wine's
+# desktop, so Wine starts on an X server of its own (without a window manager), in a prefix
+# set up for the tests (tests/support/wine_prefix.sh).
+step_tests() {
+    if [ -z "${wine_started:-}" ]; then
+        source tests/support/xsession.sh
+        xsession_start 1024x768x24
+        on_exit+=(xsession_stop)
+        trap 'run_on_exit' EXIT
+        unset QT_QPA_PLATFORM
+        source tests/support/wine_prefix.sh
+        wine_prefix_prepare
+    fi
+    start_wine
+    ctest --test-dir "$build_dir" --output-on-failure -j2 | grep -E -v '^ +Start |^$'
+}
+
+# The same generated expressions (CORPUS_SEED, CORPUS_COUNT) through calcsolver-eval built for
+# Linux and for Windows, in one run each: the outputs and exit statuses must be identical.
+step_compare() {
+    local linux=$build_dir/linux corpus=$build_dir/corpus
+    cmake -S . -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALCSOLVER_QT=OFF \
+        -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNINGS_AS_ERRORS:-OFF} >/dev/null
+    cmake --build "$linux" --target calcsolver-eval |
+        sed -u -E '/^\[[0-9]+\/[0-9]+\] /d; /^ninja: no work to do/d'
+    start_wine
+    mkdir -p "$corpus"
+    awk -v seed="${CORPUS_SEED:-1}" -v count="${CORPUS_COUNT:-4000}" \
+        -f tests/crossplatform/corpus.awk >"$corpus/input.txt"
+    local linux_status=0 windows_status=0
+    "$linux/cli/calcsolver-eval" <"$corpus/input.txt" >"$corpus/linux.txt" || linux_status=$?
+    wine "$build_dir/cli/calcsolver-eval.exe" <"$corpus/input.txt" >"$corpus/windows.txt" ||
+        windows_status=$?
+    local lines
+    lines=$(wc -l <"$corpus/input.txt")
+    if cmp -s "$corpus/linux.txt" "$corpus/windows.txt" && [ $linux_status = $windows_status ]; then
+        echo "$lines expressions: Linux and Windows print the same $(wc -c <"$corpus/linux.txt") bytes, exit status $linux_status"
+        return 0
+    fi
+    echo "Linux and Windows differ on $corpus/input.txt (exit status $linux_status and $windows_status):"
+    paste -d '\t' "$corpus/input.txt" "$corpus/linux.txt" "$corpus/windows.txt" |
+        awk -F '\t' '$2 != $3 { print "  " $1 ": Linux " $2 ", Windows " $3; if (++n == 20) exit }'
+    return 1
+}
+
+steps=(packages libraries qt build tests compare package installer)
 
 run_step() {
     local start=$SECONDS

@@ -66,6 +66,8 @@ TEST_F(RoundedMathTest, PrimitivesGiveTheNearestDouble) {
         {"10^22, exact", rounded::Pow(10, 22), 1e22},
         {"10^23, rounded", rounded::Pow(10, 23), 0x1.52d02c7e14af6p+76},
         {"0.1^3, the double 0.1", rounded::Pow(0.1, 3), 0x1.0624dd2f1a9fdp-10},
+        {"0.1^2", rounded::Pow(0.1, 2), 0x1.47ae147ae147cp-7},
+        {"(1e-200)^2 underflows to 0", rounded::Pow(1e-200, 2), 0},
         {"1.1^-5", rounded::Pow(1.1, -5), 0x1.3de9664fdb32bp-1},
         {"(-2)^-3", rounded::Pow(-2, -3), -0.125},
         {"(-1.5)^3", rounded::Pow(-1.5, 3), -3.375},

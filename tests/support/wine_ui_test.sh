@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs one Windows UI test program under Wine on a private X server: Qt's offscreen platform
-# finds no fonts on Windows, so the tests draw on Wine's desktop, which needs a display. The
-# prefix is the build's ($WINEPREFIX), made ready for the tests once.
+# Runs one Windows UI test program under Wine: Qt's offscreen platform finds no fonts on
+# Windows, so the tests draw on Wine's desktop, which needs an X display: the one given
+# (scripts/windows.sh starts one for all tests), or else a private one. The prefix is the
+# build's ($WINEPREFIX), made ready for the tests once.
 # Usage: wine_ui_test.sh DLL_FOLDERS PLUGIN_FOLDER TEST.exe [ARGS...]
 #   DLL_FOLDERS: the folders of Qt's and the C++ runtime's DLLs, separated by ":"
 set -euo pipefail
@@ -20,7 +21,7 @@ flock 9
 wine_prefix_prepare
 flock -u 9
 
-xsession_start 1024x768x24
+[ -n "${DISPLAY:-}" ] || xsession_start 1024x768x24
 unset QT_QPA_PLATFORM
 WINEPATH=$(echo "$dll_folders" | sed -e 's|^|Z:|' -e 's|:/|;Z:/|g')
 export WINEPATH QT_PLUGIN_PATH=Z:$plugins
