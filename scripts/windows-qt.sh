@@ -113,7 +113,7 @@ peak_memory_sampler() {
 }
 peak_memory_sampler &
 sampler=$!
-trap 'kill "$sampler" 2>/dev/null; rm -rf "$work"' EXIT
+trap '{ kill "$sampler" 2>/dev/null || true; }; rm -rf "$work"' EXIT
 
 timed() {
     local name=$1
