@@ -1,6 +1,9 @@
-# Sourced, not run: makes $WINEPREFIX a Wine prefix for the Windows tests, once: Windows 10,
-# and the fonts Windows' interface asks for mapped to WenQuanYi Micro Hei, since Wine's own
-# lack the Chinese characters. This belongs to the test machine, never to the program.
+# Sourced, not run: makes $WINEPREFIX a Wine prefix for the Windows tests, once: Windows 10;
+# the fonts Windows' interface asks for mapped to WenQuanYi Micro Hei, since Wine's own lack
+# the Chinese characters; and windows that Wine frames itself. The test X servers have no
+# window manager, and a window left to one makes Wine wait a second for it at every show and
+# hide (2 s for each UI test; 0.13 s with Wine's own frames). This belongs to the test
+# machine, never to the program.
 #   wine_prefix_prepare
 
 wine_prefix_prepare() {
@@ -13,6 +16,7 @@ wine_prefix_prepare() {
     {
         printf 'Windows Registry Editor Version 5.00\r\n\r\n'
         printf '[HKEY_CURRENT_USER\\Software\\Wine]\r\n"Version"="win10"\r\n\r\n'
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
         printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
         for font in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Segoe UI" "Microsoft YaHei" \
             "微软雅黑" "SimSun" "宋体" "NSimSun" "新宋体"; do
