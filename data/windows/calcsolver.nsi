@@ -5,12 +5,13 @@
 ;   makensis -DVERSION=x.y.z -DICON=file.ico -DLISTS=folder -DOUTFILE=setup.exe calcsolver.nsi
 ; LISTS holds install.nsh and uninstall.nsh, the folder's files one command each, so that the
 ; uninstaller deletes those files and folders alone and never what a user put beside them.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program can, and under a Wine
+; without 32-bit support.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 !include "FileFunc.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\CalcSolver"
@@ -34,18 +35,6 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "MIT License"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "SimpChinese"
-
-Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_OK|MB_ICONSTOP "计算器需要 64 位 Windows。" /SD IDOK
-        Abort
-    ${EndIf}
-    SetRegView 64
-FunctionEnd
-
-Function un.onInit
-    SetRegView 64
-FunctionEnd
 
 Section
     SetShellVarContext all

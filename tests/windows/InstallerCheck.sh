@@ -64,9 +64,10 @@ step "the window appeared after $((($(date +%s%N) - started) / 1000000)) ms"
 window=$(xdotool search --onlyvisible --classname calcsolver.exe | head -n 1)
 sleep 1
 
-# Positions in the window, from the stored design in twips (15 to a pixel), below the menu bar.
-menu_height=$(cat "$here/menu_height")
-at() { echo $(($1 / 15)) $(($2 / 15 + menu_height)); }
+# Positions in the window, from the stored design in twips (15 to a pixel). Wine frames the
+# window itself in the test prefix: its client area starts 4 px in and 23 px down (border and
+# caption), and the menu bar above the controls is 22 px high there.
+at() { echo $((4 + $1 / 15)) $((23 + 22 + $2 / 15)); }
 click_at() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; }
 # The display's 复制 menu: right-click the display of the row whose group box is at $1.
 copy_display() {
