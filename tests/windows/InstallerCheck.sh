@@ -16,6 +16,7 @@ xsession_start 1024x768x24
 # The X11 platform name would reach the Windows program too.
 unset QT_QPA_PLATFORM
 export WINEPREFIX=$xsession_work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true; xsession_stop' EXIT
 wine_prefix_prepare
 
 step() { echo "installer check: $*"; }
@@ -29,7 +30,7 @@ wait_until() {
     local what=$1 _
     shift
     for _ in $(seq 150); do
-        "$@" 2>/dev/null && return 0
+        "$@" >/dev/null 2>&1 && return 0
         sleep 0.2
     done
     fail "$what"
@@ -85,11 +86,13 @@ expect_copied() {
     got=$(copy_display "$1")
     [ "$got" = "$2" ] || fail "the display copied '$got', not '$2'"
 }
+# The client area alone, menu bar included, as the Linux screenshots show it.
 screenshot() {
     [ -n "$shots" ] || return 0
     xdotool mousemove 1023 767
     sleep 0.5
-    import -window "$window" "$shots/$1"
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    import -window "$window" -crop "$((WIDTH - 8))x$((HEIGHT - 27))+4+23" +repage "$shots/$1"
 }
 
 step "formula mode: typing"
@@ -116,8 +119,9 @@ done
 expect_copied 100 5
 
 step "close and uninstall"
-xdotool windowclose "$window" 2>/dev/null || kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+# As the close button does: taskkill without /F asks the window to close.
+wine taskkill /im calcsolver.exe >/dev/null 2>&1
+wait_until "the program to end" sh -c "! kill -0 $app_pid"
 wine "C:\\Program Files\\CalcSolver\\uninstall.exe" /S
 # The uninstaller runs on from a copy of itself; wait for that copy to finish.
 wineserver -w
