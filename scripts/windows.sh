@@ -166,7 +166,13 @@ step_build() {
 # output of a test, which ctest would otherwise wait for until they ended.
 start_wine() {
     [ -z "${wine_started:-}" ] || return 0
-    wineserver -p
+    # A new prefix is made by a first start, whose server must end before one that stays
+    # can start; a server that is running already (another script's) is used as it is.
+    if [ ! -d "$WINEPREFIX" ]; then
+        wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+        wineserver -w
+    fi
+    wineserver -p 2>/dev/null || true
     trap 'wineserver -k 2>/dev/null || true' EXIT
     wine cmd.exe /c exit </dev/null >/dev/null 2>&1
     wine_started=1
