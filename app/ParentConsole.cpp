@@ -39,8 +39,7 @@ void UseParentConsole() {
 
 bool WriteText(std::FILE* stream, const char* text) {
     const HANDLE console = ConsoleOf(stream);
-    if (console == nullptr)
-        return std::fputs(text, stream) >= 0 && std::fflush(stream) == 0;
+    if (console == nullptr) return std::fputs(text, stream) >= 0 && std::fflush(stream) == 0;
     const int length = static_cast<int>(std::strlen(text));
     const int wideLength = MultiByteToWideChar(CP_UTF8, 0, text, length, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');

@@ -52,25 +52,38 @@ apt_get() {
     rm -f "$log"
 }
 
-# GMP's and MPFR's sources come from the same mirror as the binary packages.
+# GMP's and MPFR's sources come from the same mirror as the binary packages: a deb-src
+# stanza in calcsolver-src.sources for the first stanza of debian.sources (the archive, not
+# its security updates), or for the first mirror of a one-line sources.list. False when a
+# deb-src entry exists already.
 add_source_entry() {
-    local sources=/etc/apt/sources.list.d/debian.sources
     if grep -qs '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources ||
         grep -qs '^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list; then
         return 1
     fi
-    local entry
+    local sources=/etc/apt/sources.list.d/debian.sources entry
     if [ -f "$sources" ]; then
-        # The first stanza's mirror, suites, components and key, as a deb-src stanza.
         entry=$(awk 'NF == 0 { exit } { print }' "$sources" |
             sed -e '/^#/d' -e 's/^Types:.*/Types: deb-src/')
     else
-        # A one-line list (the fresh-machine form): its first deb line as deb-src.
-        entry=$(awk '$1 == "deb" { $1 = ""; print "deb-src" $0; exit }' /etc/apt/sources.list)
-        [ -n "$entry" ] || { echo "no Debian mirror found in /etc/apt" >&2 && exit 1; }
-        echo "$entry" | "${sudo[@]}" tee /etc/apt/sources.list.d/calcsolver-src.list >/dev/null
-        return 0
+        # "deb [options] URI SUITE COMPONENT...": the first URI's suites and components.
+        entry=$(awk '$1 == "deb" {
+                i = 2
+                if ($i ~ /^\[/) { while ($i !~ /\]$/) ++i; ++i }
+                if (!($i in suites)) { order[++n] = $i; components[$i] = "" }
+                suites[$i] = suites[$i] (suites[$i] == "" ? "" : " ") $(i + 1)
+                for (k = i + 2; k <= NF; ++k)
+                    if (index(" " components[$i] " ", " " $k " ") == 0)
+                        components[$i] = components[$i] (components[$i] == "" ? "" : " ") $k
+            }
+            END {
+                if (n == 0) exit
+                print "Types: deb-src"; print "URIs: " order[1]
+                print "Suites: " suites[order[1]]; print "Components: " components[order[1]]
+                print "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+            }' /etc/apt/sources.list 2>/dev/null)
     fi
+    [ -n "$entry" ] || { echo "no Debian mirror found in /etc/apt" >&2 && exit 1; }
     echo "$entry" | "${sudo[@]}" tee /etc/apt/sources.list.d/calcsolver-src.sources >/dev/null
 }
 
@@ -210,7 +223,13 @@ step_screenshots() {
 # output of a test, which ctest would otherwise wait for until they ended.
 start_wine() {
     [ -z "${wine_started:-}" ] || return 0
-    wineserver -p
+    # A new prefix is made by a first start, whose server must end before one that stays
+    # can start; a server that is running already (another script's) is used as it is.
+    if [ ! -d "$WINEPREFIX" ]; then
+        wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+        wineserver -w
+    fi
+    wineserver -p 2>/dev/null || true
     on_exit+=('wineserver -k 2>/dev/null || true')
     wine cmd.exe /c exit </dev/null >/dev/null 2>&1
     wine_started=1

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,6 +27,18 @@ void Paint(QWidget& widget, Colours colours) {
     widget.setPalette(palette);
 }
 
+// An X11 clipboard that nobody owns hands over data with no format at all, and Qt 6.4's
+// box crashes pasting it (Ctrl+V right after login): such a paste inserts nothing.
+class FormulaTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source && !source->formats().isEmpty()) QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
 template <class W> W* Place(W* widget, const Look& look) {
     widget->setObjectName(look.Name);
     widget->setGeometry(TwipsToPixels(look.Left), TwipsToPixels(look.Top),
@@ -38,7 +51,7 @@ template <class W> W* Place(W* widget, const Look& look) {
 } // namespace
 
 TextBox NewTextBox(AnyControl container, const Look& look) {
-    auto* box = new QPlainTextEdit(container.Widget);
+    auto* box = new FormulaTextEdit(container.Widget);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
     return {Place(box, look)};
@@ -51,8 +64,12 @@ FlatEdit NewFlatEdit(AnyControl container, const Look& look) {
     return {Place(edit, look)};
 }
 
+// A click leaves the focus where typing was going; Tab still reaches the button, and Space
+// presses it there.
 Button NewButton(AnyControl container, const Look& look) {
-    return {Place(new QPushButton(look.Caption, container.Widget), look)};
+    auto* button = new QPushButton(look.Caption, container.Widget);
+    button->setFocusPolicy(Qt::TabFocus);
+    return {Place(button, look)};
 }
 
 GroupBox NewGroupBox(AnyControl container, const Look& look) {
@@ -84,10 +101,7 @@ void SetTabOrder(std::span<const AnyControl> order) {
     QWidget* previous = nullptr;
     for (const AnyControl& stop : order) {
         if (!(stop.Widget->focusPolicy() & Qt::TabFocus)) continue;
-        if (previous)
-            QWidget::setTabOrder(previous, stop.Widget);
-        else
-            stop.Widget->setFocus();
+        if (previous) QWidget::setTabOrder(previous, stop.Widget);
         previous = stop.Widget;
     }
 }

@@ -44,6 +44,10 @@ void TextBox::SetVisible(bool visible) {
     Widget->setVisible(visible);
 }
 
+void TextBox::SetFocus() {
+    Widget->setFocus(Qt::OtherFocusReason);
+}
+
 void TextBox::OnChange(Notification handler) {
     QObject::connect(Widget, &QPlainTextEdit::textChanged, Widget, std::move(handler));
 }
@@ -75,6 +79,10 @@ void FlatEdit::SetReadOnly(bool on) {
 
 void FlatEdit::SetEnabled(bool enabled) {
     Widget->setEnabled(enabled);
+}
+
+void FlatEdit::SetFocus() {
+    Widget->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- GroupBox, Button -------------------------------------------------------------------

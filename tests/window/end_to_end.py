@@ -66,8 +66,11 @@ def run(path):
         xdotool("key", "alt+g")
         expect_layout(calc, 496, True, screen)
 
-        print("typing a formula and Enter")
+        print("Ctrl+V with nothing on the clipboard pastes nothing")
         click(calc.control("公式", "text"))
+        xdotool("key", "ctrl+v")
+
+        print("typing a formula and Enter")
         type_keys("1+2")
         expect_text(calc, "公式", "1+2")
         xdotool("key", "Return")
@@ -99,7 +102,7 @@ def run(path):
         print("keypad clicks in scientific mode")
         xdotool("key", "alt+k")
         expect_layout(calc, 272, False, screen)
-        for key in ("7", "+", "8", "="):
+        for key in ("7", "加", "8", "等于"):  # keys by their accessible names
             click(calc.control(key, "push button"))
         expect_text(calc, "显示", "15")
 
