@@ -54,6 +54,9 @@ for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
 done
 [ -f "$shortcut" ] || fail "no Start-menu entry 计算器"
 registered || fail "no uninstaller registered"
+# A window program, yet its version is printed where its output goes.
+version=$(wine "C:\\Program Files\\CalcSolver\\calcsolver.exe" --version | tr -d '\r')
+[[ $version == "calcsolver "[0-9]* ]] || fail "calcsolver --version printed '$version'"
 
 step "start the installed program"
 started=$(date +%s%N)
