@@ -73,20 +73,20 @@ sleep 1
 # caption), and the menu bar above the controls is 22 px high there.
 at() { echo $((4 + $1 / 15)) $((23 + 22 + $2 / 15)); }
 click_at() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; }
-# The display's 复制 menu: right-click the display of the row whose group box is at $1.
-copy_display() {
-    local group_top=$1
-    xclip -selection clipboard -i /dev/null
+# The display's 复制 menu: right-click the display of the row whose group box is at Top $1,
+# choose the menu's one item, and wait for the clipboard to hold $2.
+expect_copied() {
+    local group_top=$1 got= _
+    timeout 5 xclip -selection clipboard -i /dev/null
     xdotool mousemove --window "$window" $(at $((240 + 3540 + 600)) $((group_top + 240 + 157)))
     xdotool click 3
     sleep 0.5
     xdotool mousemove_relative 30 10 click 1
-    wait_until "the clipboard to be filled" test -n "$(xclip -selection clipboard -o 2>/dev/null)"
-    xclip -selection clipboard -o
-}
-expect_copied() {
-    local got
-    got=$(copy_display "$1")
+    for _ in $(seq 50); do
+        got=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || true)
+        [ -z "$got" ] || break
+        sleep 0.2
+    done
     [ "$got" = "$2" ] || fail "the display copied '$got', not '$2'"
 }
 # The client area alone, menu bar included, as the Linux screenshots show it.
