@@ -3,6 +3,7 @@
 // formula mode, records it. Does not parse or compute: the engine does.
 #include "frmCalcSolver.h"
 
+#include "DisplayValue.h"
 #include "MessageTexts.h"
 #include "TextScan.h"
 #include "modCalculate.h"
@@ -72,5 +73,5 @@ void frmCalcSolver::Calculate() {
 }
 
 void frmCalcSolver::ShowResult() {
-    Controls.KxEdit.SetValue(Vars.LastResult);
+    modDisplayValue::ShowNumber(Controls.KxEdit, Vars.LastResult);
 }

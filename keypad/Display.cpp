@@ -4,6 +4,7 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
+#include "DisplayValue.h"
 #include "MessageTexts.h"
 #include "NumberText.h"
 
@@ -60,7 +61,7 @@ void BackScientific(frmCalcSolver& w) {
         return;
     }
     if (v.Expression.isEmpty()) {
-        display.SetValue(0);
+        modDisplayValue::ShowZero(display);
         return;
     }
     const QChar taken = v.Expression.back();
@@ -150,7 +151,7 @@ void frmCalcSolver::KxEdit_KeyUp(std::int16_t& KeyCode, std::int16_t) {
     constexpr std::int16_t deleteKey = 46;
     if (KeyCode != deleteKey || !Vars.IsScientific) return;
     Vars.Expression.clear();
-    Controls.KxEdit.SetValue(0);
+    modDisplayValue::ShowZero(Controls.KxEdit);
 }
 
 // The display's only menu item copies the text shown; nothing in the menu edits it.
@@ -175,7 +176,7 @@ void frmCalcSolver::BackBtn_Click() {
 
 void frmCalcSolver::CEBtn_Click() {
     Controls.GsEdit.SetText(QString());
-    Controls.KxEdit.SetValue(0);
+    modDisplayValue::ShowZero(Controls.KxEdit);
     Vars.Expression.clear();
 }
 

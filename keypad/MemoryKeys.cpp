@@ -5,6 +5,7 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
+#include "DisplayValue.h"
 
 #include <cmath>
 
@@ -14,11 +15,11 @@ void frmCalcSolver::PushButton1_Click(std::int16_t Index) {
     switch (Index) {
     case 0: // MC
         v.MemoryValue = 0;
-        display.SetValue(0);
+        modDisplayValue::ShowZero(display);
         v.Expression.clear();
         break;
     case 1: // MR
-        display.SetValue(v.MemoryValue);
+        modDisplayValue::ShowNumber(display, v.MemoryValue);
         v.Expression.clear(); // the pending calculation goes: the memory is the whole of it
         if (v.IsScientific) TakeShownValue();
         break;
@@ -28,7 +29,7 @@ void frmCalcSolver::PushButton1_Click(std::int16_t Index) {
         const double value = Index == 3 ? shown + v.MemoryValue : shown - v.MemoryValue;
         // Beyond the double range there is no number to show: the display stays as it is.
         if (!std::isfinite(value)) break;
-        display.SetValue(value);
+        modDisplayValue::ShowNumber(display, value);
         if (v.IsScientific) TakeShownValue(); // in place of the operand; the pending part stays
         break;
     }

@@ -5,6 +5,7 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
+#include "DisplayValue.h"
 #include "modCalculate.h"
 
 #include <array>
@@ -18,7 +19,7 @@ constexpr std::array<const char16_t*, 8> Captions = {u"(", u"+", u"*", u"pi",
 void EnterPi(frmCalcSolver& w) {
     auto& v = w.Vars;
     v.LastStatus = modCalculate::EvaluateExpression(u"pi", v.LastResult);
-    w.Controls.KxEdit.SetValue(v.LastResult);
+    modDisplayValue::ShowNumber(w.Controls.KxEdit, v.LastResult);
     w.TakeShownValue();
 }
 

@@ -43,9 +43,6 @@ MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon);
 // Installs an answerer; an empty one restores the real QMessageBox.
 void SetMsgAnswerer(MsgAnswerer answerer);
 
-// The real modal box, also when an answerer is installed (for the test that drives one).
-MsgAnswer ShowQtMessageBox(const MsgRequest& request);
-
 // ---- controls ---------------------------------------------------------------------------
 // Key codes are 16-bit and passed by reference: a handler that sets one to 0 discards the key.
 // They are Windows-style virtual keys (13 Enter, 46 Delete, 8 Backspace, letters as
@@ -88,14 +85,13 @@ public:
     void StopNotifications();
 };
 
-// The flat edit box (KxEdit): the display. Its text changes only through SetValue.
+// The flat edit box (KxEdit): the display. Its text changes only through SetValue; the
+// calculator chooses the text (DisplayValue.h).
 class FlatEdit {
 public:
     QLineEdit* Widget = nullptr;
     QString Value() const;
     void SetValue(const QString& text); // shown unchanged
-    void SetValue(int zero);            // the integer 0, shown as "0"
-    void SetValue(double number);       // shown as its NumberText
     void SetReadOnly(bool on);
     void SetEnabled(bool enabled);
     void HideCaret(); // the display never shows a text caret

@@ -3,6 +3,7 @@
 // hides a control, or sets the window's height.
 #include "frmCalcSolver.h"
 
+#include "DisplayValue.h"
 #include "InitGrid.h"
 
 namespace {
@@ -29,7 +30,7 @@ void frmCalcSolver::EnterFormulaMode() {
     auto& c = Controls;
     v.IsScientific = false;
     v.Expression.clear();
-    c.KxEdit.SetValue(0);
+    modDisplayValue::ShowZero(c.KxEdit);
     v.LastResult = 0;
     v.MemoryValue = 0;
     c.KxEdit.SetReadOnly(true);
@@ -49,7 +50,7 @@ void frmCalcSolver::EnterScientificMode() {
     v.IsScientific = true;
     v.Expression.clear();
     c.GsEdit.SetText(QString()); // the change handler runs here and copies the empty text
-    c.KxEdit.SetValue(0);
+    modDisplayValue::ShowZero(c.KxEdit);
     v.LastResult = 0;
     c.KxEdit.SetReadOnly(false);
     if (c.GsEdit.Visible()) c.GsEdit.SetVisible(false);
