@@ -4,19 +4,18 @@
 // the text itself: caret movement, deletion and paste are the box's own.
 #include "frmCalcSolver.h"
 
+#include "KeyCodes.h"
 #include "MessageTexts.h"
 #include "NumberText.h"
 
 namespace {
 
-constexpr std::int16_t Enter = 13;
-
 // Backspace, Enter, Ctrl+V (paste), ( ) * + - . / 0-9 ^.
 bool IsAcceptedCharacter(std::int16_t code) {
     switch (code) {
-    case 8:
-    case Enter:
-    case 22:
+    case charcode::Backspace:
+    case charcode::Enter:
+    case charcode::Paste:
     case u'(':
     case u')':
     case u'*':
@@ -40,7 +39,7 @@ void frmCalcSolver::GsEdit_Change() {
 
 // Enter, main or numeric keypad and with any shift state, calculates; no line break follows.
 void frmCalcSolver::GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) {
-    if (KeyCode != Enter) return;
+    if (KeyCode != vkey::Enter) return;
     KeyCode = 0;
     Calculate();
 }
@@ -52,7 +51,7 @@ bool frmCalcSolver::GsEdit_Accepts(std::int16_t KeyAscii) {
 void frmCalcSolver::GsEdit_KeyPress(std::int16_t& KeyAscii) {
     if (IsAcceptedCharacter(KeyAscii)) {
         // The key-down of the same Enter has already calculated.
-        if (KeyAscii == Enter) KeyAscii = 0;
+        if (KeyAscii == charcode::Enter) KeyAscii = 0;
         return;
     }
     // Dropped before the message, so the box never holds a refused typed character.

@@ -5,6 +5,7 @@
 
 #include "DisplayText.h"
 #include "DisplayValue.h"
+#include "KeyCodes.h"
 #include "MessageTexts.h"
 #include "NumberText.h"
 
@@ -136,9 +137,9 @@ void frmCalcSolver::KxEdit_KeyPress(std::int16_t& KeyAscii) {
     } else if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^') {
         AppendEntry(typed);
         v.ResultShown = true;
-    } else if (c == u'=' || c == 13) {
+    } else if (c == u'=' || KeyAscii == charcode::Enter) {
         Calculate();
-    } else if (c == 8) {
+    } else if (KeyAscii == charcode::Backspace) {
         if (v.IsScientific) BackBtn_Click();
     } else {
         // The decimal point lands here too: on the display only the "." key enters it.
@@ -148,8 +149,7 @@ void frmCalcSolver::KxEdit_KeyPress(std::int16_t& KeyAscii) {
 }
 
 void frmCalcSolver::KxEdit_KeyUp(std::int16_t& KeyCode, std::int16_t) {
-    constexpr std::int16_t deleteKey = 46;
-    if (KeyCode != deleteKey || !Vars.IsScientific) return;
+    if (KeyCode != vkey::Delete || !Vars.IsScientific) return;
     Vars.Expression.clear();
     modDisplayValue::ShowZero(Controls.KxEdit);
 }

@@ -45,8 +45,8 @@ void SetMsgAnswerer(MsgAnswerer answerer);
 
 // ---- controls ---------------------------------------------------------------------------
 // Key codes are 16-bit and passed by reference: a handler that sets one to 0 discards the key.
-// They are Windows-style virtual keys (13 Enter, 46 Delete, 8 Backspace, letters as
-// upper-case ASCII); the shift state adds 1 for Shift, 2 for Ctrl and 4 for Alt.
+// They are Windows-style virtual keys (letters as upper-case ASCII; the ones the handlers
+// name are in KeyCodes.h); the shift state adds 1 for Shift, 2 for Ctrl and 4 for Alt.
 using KeyDownHandler = std::function<void(std::int16_t& keyCode, std::int16_t shift)>;
 using KeyUpHandler = KeyDownHandler;
 using KeyPressHandler = std::function<void(std::int16_t& charCode)>;
