@@ -75,11 +75,21 @@ std::string OperatorText(char op, bool spaced) {
     return spaced ? std::string{' ', op, ' '} : std::string(1, op);
 }
 
+// "2e+3" is one number in exponent form, 2000, not 2e plus 3: a sign between a number with
+// the constant e glued to it and a digit gets blanks around it.
+bool ReadsAsExponent(const std::string& left, const std::string& right) {
+    const std::size_t n = left.size();
+    return n >= 2 && left[n - 1] == 'e' && IsNumberChar(left[n - 2]) && right.front() >= '0' &&
+           right.front() <= '9';
+}
+
 // a + b or a - b.
 std::optional<Piece> AddSub(const Piece& a, char op, const Piece& b, bool spaced) {
     const double v = op == '+' ? a.Value + b.Value : a.Value - b.Value;
     if (!Usable(v)) return std::nullopt;
-    return Piece{OursAs(a, Bind::Sum) + OperatorText(op, spaced) + OursAs(b, Bind::Term), Bind::Sum,
+    const std::string left = OursAs(a, Bind::Sum);
+    const std::string right = OursAs(b, Bind::Term);
+    return Piece{left + OperatorText(op, spaced || ReadsAsExponent(left, right)) + right, Bind::Sum,
                  PeerAs(a, PeerBind::Sum) + op + PeerAs(b, PeerBind::Term), PeerBind::Sum, v};
 }
 

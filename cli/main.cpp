@@ -19,6 +19,8 @@ constexpr std::string_view Usage =
     "Prints one line per expression: the result, \"error: \" and the reason, or \"help: \"\n"
     "and a summary of the language (try the expression help). An empty input line, or one\n"
     "of spaces and tabs alone, gives an empty line.\n"
+    "Numbers may be in exponent form, as results are written: 1.5E+20 and 2e-3 (E or e,\n"
+    "a sign, digits); 1e5 is 1*e*5.\n"
     "Exit status: 0 when every evaluation succeeded, 1 when any failed, 2 when standard\n"
     "input could not be read or standard output could not be written.\n"
     "  -h, --help  show this text (only as the sole argument)\n"

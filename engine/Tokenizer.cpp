@@ -101,32 +101,79 @@ constexpr std::array<double, 23> PowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e
 // Longer number texts than this are converted through a heap copy.
 constexpr std::size_t ShortNumberText = 64;
 
-// The general conversion, correctly rounded. A text too small for a double reads as 0; one
-// too large fails, which only a non-zero digit before the point can cause.
+// Exponents are read up to this magnitude and held there: beyond it, whatever the digits of
+// a text of at most 32767 characters, the number lies outside the double range.
+constexpr long long ExponentCap = 1'000'000'000;
+
+// A number text split at its "E": digits with at most one point, and the exponent, 0 when
+// the text has none.
+struct NumberParts {
+    std::u16string_view Mantissa;
+    long long Exponent = 0;
+};
+
+NumberParts SplitNumber(std::u16string_view text) {
+    const auto e = text.find_first_of(u"Ee");
+    if (e == std::u16string_view::npos) return {text, 0};
+    long long exponent = 0;
+    for (const char16_t c : text.substr(e + 2))
+        exponent = std::min(exponent * 10 + (c - u'0'), ExponentCap);
+    return {text.substr(0, e), text[e + 1] == u'-' ? -exponent : exponent};
+}
+
+// The decimal order of the leading non-zero digit: 2 for "123.4", -3 for "0.001".
+long long DecimalOrder(NumberParts number) {
+    const auto digits = number.Mantissa;
+    const auto point = std::min(digits.find(u'.'), digits.size());
+    const auto first = std::min(digits.find_first_not_of(u"0."), digits.size());
+    const auto order = first < point ? static_cast<long long>(point - first) - 1
+                                     : -static_cast<long long>(first - point);
+    return order + number.Exponent;
+}
+
+// The general conversion, correctly rounded. A number too small for a double reads as 0, as
+// a result too small does; one too large fails.
 double ConvertDecimal(std::u16string_view text) {
+    const NumberParts number = SplitNumber(text);
+    // "e", a sign and the capped exponent's ten digits.
+    constexpr std::size_t ExponentRoom = 12;
+    const std::size_t room = number.Mantissa.size() + ExponentRoom;
     std::string longText;
-    char shortText[ShortNumberText];
+    char shortText[ShortNumberText + ExponentRoom];
     char* ascii = shortText;
-    if (text.size() > ShortNumberText) {
-        longText.resize(text.size());
+    if (room > sizeof shortText) {
+        longText.resize(room);
         ascii = longText.data();
     }
-    std::transform(text.begin(), text.end(), ascii,
-                   [](char16_t c) { return static_cast<char>(c); });
+    char* last = std::transform(number.Mantissa.begin(), number.Mantissa.end(), ascii,
+                                [](char16_t c) { return static_cast<char>(c); });
+    if (number.Exponent != 0) {
+        *last++ = 'e';
+        last = std::to_chars(last, ascii + room, number.Exponent).ptr;
+    }
     double value = 0;
-    const auto [end, ec] =
-        std::from_chars(ascii, ascii + text.size(), value, std::chars_format::fixed);
-    if (ec == std::errc::result_out_of_range) {
-        const auto integerPart = text.substr(0, text.find(u'.'));
-        if (integerPart.find_first_not_of(u'0') != std::u16string_view::npos)
-            throw CalcErr::Overflow;
+    if (std::from_chars(ascii, last, value).ec == std::errc::result_out_of_range) {
+        if (DecimalOrder(number) > 0) throw CalcErr::Overflow;
         return 0;
     }
     return value;
 }
 
-// Digits, then points, then digits; no sign and no exponent. Valid with at most one point
-// and at least one digit; rounded to the nearest double.
+// The length of an exponent part at the start of `rest`: "E" or "e", at once a sign, at once
+// at least one digit, as NumberText writes it ("E+15", "E-07"); 0 when there is none, so that
+// "2e", "2e+", "2e +1" and "1e5" keep the constant e.
+std::size_t ExponentLength(std::u16string_view rest) {
+    if (rest.size() < 3 || (rest[0] != u'E' && rest[0] != u'e') ||
+        (rest[1] != u'+' && rest[1] != u'-') || !IsDigit(rest[2]))
+        return 0;
+    std::size_t n = 3;
+    while (n < rest.size() && IsDigit(rest[n]))
+        ++n;
+    return n;
+}
+
+// Digits, then points, then digits, then an optional exponent part; no sign in front. Valid
+// with at most one point and at least one digit; rounded to the nearest double.
 void ReadNumber(EngineState& s) {
     // One pass finds the end and, while the digits fit, the exact shortcut: an integer up to
     // 2^53 divided by an exact power of ten is one correctly rounded operation.
@@ -150,11 +197,16 @@ void ReadNumber(EngineState& s) {
     const std::int64_t pointsStart = readDigits(s.CharPos, false);
     const std::int64_t pointsEnd =
         SkipWhile(s.ExprText, pointsStart, [](char16_t c) { return c == u'.'; });
-    const std::int64_t end = readDigits(pointsEnd, true);
+    std::int64_t end = readDigits(pointsEnd, true);
+    const bool valid = pointsEnd - pointsStart <= 1 && digits > 0;
+    std::size_t exponent = 0;
+    if (valid && !PastEnd(s.ExprText, end))
+        exponent = ExponentLength(std::u16string_view(s.ExprText).substr(std::size_t(end) - 1));
+    end += static_cast<std::int64_t>(exponent);
     Consume(s, end);
     SetWord(s.TokenKind, u"Number");
-    if (pointsEnd - pointsStart > 1 || digits == 0) throw CalcErr::BadNumberText;
-    if (!exact || fractionDigits >= PowersOfTen.size())
+    if (!valid) throw CalcErr::BadNumberText;
+    if (!exact || exponent > 0 || fractionDigits >= PowersOfTen.size())
         s.TokenValue = ConvertDecimal(s.TokenText);
     else if (fractionDigits == 0)
         s.TokenValue = static_cast<double>(mantissa); // spares a slow division by 1

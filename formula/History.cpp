@@ -38,6 +38,7 @@ void frmCalcSolver::JsTable_DblClick() {
     const double value = modNumberText::LeadingNumberValue(c.KxEdit.Value().toStdU16String());
     // A text beyond the double range reads as an infinity, which no calculation could use.
     v.LastResult = std::isfinite(value) ? value : 0;
+    c.GsEdit.SetFocus(); // the recalled expression is edited from the keyboard at once
 }
 
 // Copies the row's expression, its result, or both as one line; greyed out without a row.

@@ -2,8 +2,6 @@
 // The digit keys and "=". A digit goes through AppendEntry; "=" hands over to Calculate.
 #include "frmCalcSolver.h"
 
-#include "DisplayText.h"
-
 #include <array>
 
 namespace {
@@ -22,13 +20,5 @@ void frmCalcSolver::PushButton4_Click(std::int16_t Index) {
         v.ResultShown = false;
         return;
     }
-    if (Index != EqualsKey) return;
-    if (v.IsScientific) {
-        // Ignored while the display shows a number in exponent form, and on a display too
-        // long for the 16-bit scan to check.
-        if (modDisplayText::ScanFor(v.ScanIndex, Controls.KxEdit.Value(), u'E') !=
-            modDisplayText::ScanOutcome::NotFound)
-            return;
-    }
-    Calculate();
+    if (Index == EqualsKey) Calculate();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading the keypad's texts: the leading-number value, the strict number conversion of
-// MS, the display's number written as an operand, and the 16-bit character scans of the "."
-// and "=" guards. Writes no control and holds no state.
+// MS, the display's number written as an operand, and the 16-bit character scan of the "."
+// guard. Writes no control and holds no state.
 #pragma once
 
 #include <QString>
@@ -21,11 +21,11 @@ bool ReadsAsZero(const QString& text);
 // a finite double; nothing when it is not.
 std::optional<double> StrictNumber(const QString& text);
 
-// The display text as an operand that the engine reads back as the number shown. The engine
-// has no exponent notation ("1E+20" would read as 1*e+20), and a leading minus binds looser
-// than "!" and "^" ("-3^2" is -9), so such a number is written out in plain decimals, its
-// point moved, inside parentheses; any other number is the text as it stands. Nothing when
-// the text is not one number ("(", ".", "2(").
+// The display text as an operand that the engine reads back as the number shown. A leading
+// minus binds looser than "!" and "^" ("-3^2" is -9), and the engine reads an exponent only
+// in the form NumberText writes ("1e5" is 1*e*5), so a negative number or one with an
+// exponent is written out in plain decimals, its point moved, inside parentheses; any other
+// number is the text as it stands. Nothing when the text is not one number ("(", ".", "2(").
 std::optional<QString> OperandText(const QString& text);
 
 // The longest display text: the last position a 16-bit scan can reach.

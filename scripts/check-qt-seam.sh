@@ -9,13 +9,14 @@
 # any of them, or the module itself (<QtWidgets>, <QtWidgets/...>). Comments count: a name
 # the logic's code mentions is a name it may come to use.
 #
-# One exception: app/main.cpp may name QApplication, the application object every Qt
-# program makes before its first widget; it starts the event loop and shows nothing.
+# One exception: the program's start-up in app/ may name QApplication, the application object
+# every Qt program makes before its first widget; it runs the event loop and shows nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
 
-allowed=("app/main.cpp:QApplication")
+# Folder and class name.
+allowed=("app/:QApplication")
 
 headers=$(qtpaths6 --query QT_INSTALL_HEADERS)/QtWidgets
 if [ ! -f "$headers/QWidget" ]; then
@@ -33,7 +34,7 @@ while IFS= read -r hit; do
     file=${hit%%:*}
     name=${hit##*:}
     for exception in "${allowed[@]}"; do
-        [ "$file:$name" = "$exception" ] && continue 2
+        [[ $file == "${exception%%:*}"* && $name == "${exception##*:}" ]] && continue 2
     done
     echo "$hit"
     found=1

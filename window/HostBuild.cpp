@@ -51,8 +51,12 @@ FlatEdit NewFlatEdit(AnyControl container, const Look& look) {
     return {Place(edit, look)};
 }
 
+// A click leaves the focus where typing was going; Tab still reaches the button, and Space
+// presses it there.
 Button NewButton(AnyControl container, const Look& look) {
-    return {Place(new QPushButton(look.Caption, container.Widget), look)};
+    auto* button = new QPushButton(look.Caption, container.Widget);
+    button->setFocusPolicy(Qt::TabFocus);
+    return {Place(button, look)};
 }
 
 GroupBox NewGroupBox(AnyControl container, const Look& look) {
@@ -84,10 +88,7 @@ void SetTabOrder(std::span<const AnyControl> order) {
     QWidget* previous = nullptr;
     for (const AnyControl& stop : order) {
         if (!(stop.Widget->focusPolicy() & Qt::TabFocus)) continue;
-        if (previous)
-            QWidget::setTabOrder(previous, stop.Widget);
-        else
-            stop.Widget->setFocus();
+        if (previous) QWidget::setTabOrder(previous, stop.Widget);
         previous = stop.Widget;
     }
 }

@@ -51,9 +51,7 @@ AnyControl Any(const Button& control);
 AnyControl Any(const GroupBox& control);
 AnyControl Any(const Grid& control);
 
-// Chains the focus through `order`, passing over controls that take no focus, and gives the
-// focus to the first that does: it holds the focus when the window first activates, as on
-// the platform the design was made for, where Qt would pick the first control made.
+// Chains the focus through `order`, passing over controls that take no focus.
 void SetTabOrder(std::span<const AnyControl> order);
 
 // The grid widget behind NewGrid (HostGrid.cpp).

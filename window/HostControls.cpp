@@ -42,6 +42,10 @@ void TextBox::SetVisible(bool visible) {
     Widget->setVisible(visible);
 }
 
+void TextBox::SetFocus() {
+    Widget->setFocus(Qt::OtherFocusReason);
+}
+
 void TextBox::OnChange(Notification handler) {
     QObject::connect(Widget, &QPlainTextEdit::textChanged, Widget, std::move(handler));
 }
@@ -65,6 +69,10 @@ void FlatEdit::SetReadOnly(bool on) {
 
 void FlatEdit::SetEnabled(bool enabled) {
     Widget->setEnabled(enabled);
+}
+
+void FlatEdit::SetFocus() {
+    Widget->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- GroupBox, Button -------------------------------------------------------------------

@@ -72,6 +72,7 @@ public:
     void SetText(const QString& text); // raises the change notification before it returns
     bool Visible() const;              // the control's own flag, also before the window shows
     void SetVisible(bool visible);
+    void SetFocus(); // typed keys go here, also when set before the window first shows
 
     void OnChange(Notification handler); // every change of the text, also while hidden
     // Key down for every key, then key press for a key that types a character; Tab and
@@ -94,6 +95,7 @@ public:
     void SetValue(const QString& text); // shown unchanged
     void SetReadOnly(bool on);
     void SetEnabled(bool enabled);
+    void SetFocus();  // typed keys go here
     void HideCaret(); // the display never shows a text caret
 
     // Focus in, key press for every character (the key is always swallowed; the repeats of

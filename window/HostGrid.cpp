@@ -10,11 +10,54 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolTip>
+#include <algorithm>
 
 namespace host {
 namespace {
+
+// A tooltip line holds at most this many average characters, and never more than half the
+// screen's width: a long expression shows as a block of lines, not one line past the edges.
+constexpr int TipColumns = 60;
+
+bool BreaksAfter(QChar c) {
+    return c == u' ' || c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^' ||
+           c == u')' || c == u'=';
+}
+
+// The text in lines that fit the tooltip's width, broken after a blank or an operator where
+// one lies in the second half of the line, anywhere else (never inside a surrogate pair).
+QString WrapForTip(const QString& text, const QWidget& over) {
+    const QFontMetrics metrics(QToolTip::font());
+    int width = metrics.averageCharWidth() * TipColumns;
+    if (const QScreen* screen = over.screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    QString wrapped;
+    QString line;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text.at(i) == u'\n') { // a line break of the text's own starts a new line
+            wrapped += line + u'\n';
+            line.clear();
+            ++i;
+            continue;
+        }
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString piece = text.mid(i, n);
+        i += n;
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + piece) > width) {
+            qsizetype cut = line.size();
+            while (cut > line.size() / 2 && !BreaksAfter(line.at(cut - 1)))
+                --cut;
+            if (cut <= line.size() / 2) cut = line.size();
+            wrapped += line.left(cut) + u'\n';
+            line.remove(0, cut);
+        }
+        line += piece;
+    }
+    return wrapped + line;
+}
 
 class GridWidget : public QTableWidget {
 public:
@@ -46,14 +89,14 @@ protected:
         menus::PopUp(*this, ContextMenu(row), event->globalPos());
     }
 
-    // Only a cell that cuts its text short has a tooltip: its whole text.
+    // Only a cell that cuts its text short has a tooltip: its whole text, wrapped.
     bool viewportEvent(QEvent* event) override {
         if (event->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(event);
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         if (index.isValid() && CutsShort(index)) {
-            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(),
-                               visualRect(index));
+            QToolTip::showText(help->globalPos(), WrapForTip(index.data().toString(), *this),
+                               viewport(), visualRect(index));
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -7,10 +7,12 @@
 #include "HostKeys.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTranslator>
 
 namespace host {
@@ -34,6 +36,28 @@ private:
     keys::EnterRepeats enterRepeats;
 };
 
+// The width a window manager needs to show the whole title: the text in a bold font a size
+// larger than the box's own, beside the window icon and up to three title-bar buttons.
+int TitleWidth(const QWidget& box, const QString& title) {
+    QFont font = box.font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    else
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * bar;
+}
+
+// A box as narrow as a short prompt would have its title cut to "...": a spacer across the
+// box's layout holds it at least as wide as the title needs.
+void FitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(TitleWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // The real modal box.
 MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
     const bool yesNo = request.Buttons == MsgButtons::YesNo;
@@ -45,6 +69,7 @@ MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    FitTitle(box);
     // The focused button takes Enter first, the box only what the button leaves.
     box.installEventFilter(&heldEnter);
     for (QPushButton* button : box.findChildren<QPushButton*>())

@@ -41,6 +41,7 @@ void frmCalcSolver::EnterFormulaMode() {
     c.JsTable.SetTop(historyTop);
     for (auto* group : {&c.GroupBox1, &c.GroupBox2, &c.GroupBox3, &c.GroupBox4})
         group->SetTop(formulaKeypadTop);
+    c.GsEdit.SetFocus(); // typing goes into the formula at once
 }
 
 // Moves the controls up before it shrinks the window around them.
@@ -62,6 +63,7 @@ void frmCalcSolver::EnterScientificMode() {
     for (auto* group : {&c.GroupBox1, &c.GroupBox2, &c.GroupBox3, &c.GroupBox4})
         group->SetTop(scientificKeypadTop);
     SetOuterHeight(scientificHeight);
+    c.KxEdit.SetFocus(); // typing goes into the calculation at once
 }
 
 void frmCalcSolver::gs_Click() {

@@ -113,7 +113,10 @@ def check_cut_cell(calc, events):
     xdotool("key", "Return")
     cell = calc.control(expression, "table cell")  # 110 characters in 310 pixels
     xdotool("mousemove", *centre(cell))
-    wait_for("the whole expression as a tooltip", lambda: calc.find(expression, "tool tip"))
+    # The tooltip is wrapped into lines; together they read as the whole expression.
+    wait_for("the whole expression as a tooltip", lambda: pyatspi.findDescendant(
+        calc.app, lambda n: n.getRoleName() == "tool tip"
+        and n.name.replace("\n", "") == expression))
 
     xdotool("click", 3)
     for item in ("复制计算式", "复制结果", "复制整行"):
@@ -172,11 +175,11 @@ def run(path):
         click(calc.control("科学计算器(K)", "menu item"))
         wait_for("the formula box to hide",
                  lambda: (lambda n: n is None or not showing(n))(calc.find("公式", "text")))
-        for key in ("1", "/", "4", "="):
+        for key in ("1", "除", "4", "等于"):
             click(calc.control(key, "push button"))
         expect_announced(calc, events, since, "0.25")
         since = events.mark()
-        for key in ("9", "x^2"):
+        for key in ("9", "平方"):
             click(calc.control(key, "push button"))
         expect_announced(calc, events, since, "81")
     finally:

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The entry: rounding of the result, status, LastAnswer, which error text stays, "help".
 #include "EngineFixture.h"
+#include "NumberText.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -30,6 +32,54 @@ TEST_F(EvaluateTest, RoundingBeyondTheDoubleRangeOverflows) {
     ExpectValues({{"rounds down, stays in range", below, 1.79769313486231e308}});
     ExpectErrors({{"the largest double rounds up past the range", largest, Overflow}});
     EXPECT_EQ(Engine.LastAnswer, 1.79769313486231e308);
+}
+
+// Every result the calculator writes, given back to it, is the same number.
+TEST_F(EvaluateTest, ResultTextsReadBackAsTheirValues) {
+    const double values[] = {
+        std::ldexp(1.0, 60),
+        -std::ldexp(1.0, 70),
+        1e15,
+        1e-5,
+        std::ldexp(1.0, -20),
+        1.0 / 3e7,
+        -2.0 / 3e-19,
+        1.5e300,
+        1e-300,
+        4.9e-324,
+        123456789012345678.0,
+    };
+    for (const double x : values) {
+        const double shown = modNumberText::RoundTo15Digits(x);
+        const std::u16string text = modNumberText::NumberText(shown);
+        SCOPED_TRACE(Ascii(text));
+        ASSERT_NE(text.find(u'E'), std::u16string::npos) << "an exponent form is tested";
+        const Outcome out = Evaluate(text);
+        EXPECT_TRUE(out.Ok) << out.Error;
+        EXPECT_EQ(out.Value, shown);
+    }
+}
+
+TEST_F(EvaluateTest, ExponentFormInExpressions) {
+    ExpectValues({
+        {"half of 2^60 as shown", u"1.15292150460685E+18/2", 5.76460752303425e17},
+        {"small number doubled", u"1E-05*2", 2e-05},
+        {"without a sign it is e", u"1e5", 13.5914091422952},
+        {"lowercase with a sign", u"2e+1", 20},
+        {"quotient of two", u"1.5E+20/1E+20", 1.5},
+        {"blank after e keeps the constant", u"2e +1", 6.43656365691809},
+        {"unary minus in front", u"-1E+20+1E+20", 0},
+        {"as an exponent", u"2^1E+1", 1024},
+        {"implicit multiplication after it", u"1E+3pi", 3141.59265358979},
+        {"too small reads as 0", u"1E-400+1", 1},
+        {"assigned to a name with an e", u"xe=2E+1", 20},
+        {"read back", u"xe*1E-1", 2},
+    });
+    ExpectErrors({
+        {"beyond the double range", u"1E+400", Overflow},
+        {"factorial of it", u"2E+15!", Overflow},
+        {"a second point", u"1.2.E+3", CalcError},
+    });
 }
 
 TEST_F(EvaluateTest, LastAnswerChangesOnlyOnSuccess) {

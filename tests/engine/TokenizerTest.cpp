@@ -54,10 +54,9 @@ TEST_F(TokenizerTest, SplitsTextsIntoKindsAndValues) {
         {"second point starts a new number",
          u"1.2.3",
          {{"Number", 1.2}, {"Number", 0.3}, {"EOS", 0}}},
-        {"no exponent notation", u"1e5", {{"Number", 1}, {"Number", e}, {"Number", 5}, {"EOS", 0}}},
-        {"no signed exponent",
-         u"1.5E+20",
-         {{"Number", 1.5}, {"Number", e}, {"+", 0}, {"Number", 20}, {"EOS", 0}}},
+        {"e without a sign is the constant",
+         u"1e5",
+         {{"Number", 1}, {"Number", e}, {"Number", 5}, {"EOS", 0}}},
         {"constant after a number", u"2pi", {{"Number", 2}, {"Number", pi}, {"EOS", 0}}},
         {"constants in any case",
          u"PI Pi pI E",
@@ -113,6 +112,65 @@ TEST_F(TokenizerTest, LongNumbersRoundToTheNearestDouble) {
         ASSERT_EQ(tokens.size(), 2u);
         EXPECT_EQ(tokens[0], (Token{"Number", row.Expected}));
     }
+}
+
+// Exactly the form NumberText writes: "E" or "e", at once a sign, at once digits. Anything
+// short of that keeps the constant e.
+TEST_F(TokenizerTest, ExponentFormIsOneNumber) {
+    const double e = std::numbers::e;
+    const double pi = std::numbers::pi;
+    const struct {
+        const char* What;
+        std::u16string_view Text;
+        std::vector<Token> Expected;
+    } rows[] = {
+        {"as NumberText writes it", u"1E+15", {{"Number", 1e15}, {"EOS", 0}}},
+        {"fifteen digits", u"1.15292150460685E+18", {{"Number", 1.15292150460685e18}, {"EOS", 0}}},
+        {"negative exponent", u"9.5367431640625E-07", {{"Number", 9.5367431640625e-7}, {"EOS", 0}}},
+        {"lowercase e", u"2e+1", {{"Number", 20}, {"EOS", 0}}},
+        {"exponent zero", u"7E-0", {{"Number", 7}, {"EOS", 0}}},
+        {"trailing point before it", u"1.E+5", {{"Number", 1e5}, {"EOS", 0}}},
+        {"leading point before it", u".5E+3", {{"Number", 500}, {"EOS", 0}}},
+        {"zero mantissa, huge exponent", u"0E+99999999999999999999", {{"Number", 0}, {"EOS", 0}}},
+        {"too small reads as 0", u"1E-400", {{"Number", 0}, {"EOS", 0}}},
+        {"leading zeros of a tiny one", u"0.000001E-320", {{"Number", 0}, {"EOS", 0}}},
+        {"operand after it", u"1E+3pi", {{"Number", 1000}, {"Number", pi}, {"EOS", 0}}},
+        {"the exponent holds digits only",
+         u"2E+1.5",
+         {{"Number", 20}, {"Number", 0.5}, {"EOS", 0}}},
+        {"a second E is the constant",
+         u"1E+5E+5",
+         {{"Number", 1e5}, {"Number", e}, {"+", 0}, {"Number", 5}, {"EOS", 0}}},
+        {"blank after e",
+         u"2e +1",
+         {{"Number", 2}, {"Number", e}, {"+", 0}, {"Number", 1}, {"EOS", 0}}},
+        {"blank after the sign",
+         u"2e+ 1",
+         {{"Number", 2}, {"Number", e}, {"+", 0}, {"Number", 1}, {"EOS", 0}}},
+        {"no digit after the sign",
+         u"2E+pi",
+         {{"Number", 2}, {"Number", e}, {"+", 0}, {"Number", pi}, {"EOS", 0}}},
+        {"sign at the end", u"2e-", {{"Number", 2}, {"Number", e}, {"-", 0}, {"EOS", 0}}},
+        {"E at the end", u"1.5E", {{"Number", 1.5}, {"Number", e}, {"EOS", 0}}},
+        {"no number before it", u"e+1", {{"Number", e}, {"+", 0}, {"Number", 1}, {"EOS", 0}}},
+        {"blank before E",
+         u"2 E+1",
+         {{"Number", 2}, {"Number", e}, {"+", 0}, {"Number", 1}, {"EOS", 0}}},
+        {"a name that ends in e", u"xe+1", {{"xe", 0}, {"+", 0}, {"Number", 1}, {"EOS", 0}}},
+        {"a name that starts with e",
+         u"2ex+1",
+         {{"Number", 2}, {"ex", 0}, {"+", 0}, {"Number", 1}, {"EOS", 0}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Trace(row.What, row.Text));
+        Engine = {};
+        EXPECT_EQ(Tokens(row.Text), row.Expected);
+    }
+
+    Tokens(u"3.5e-2*2", 1);
+    EXPECT_EQ(Engine.TokenText, u"3.5e-2") << "the whole number is the token's text";
+    EXPECT_EQ(Engine.CurChar, u"*");
+    EXPECT_EQ(Engine.CharPos, 7);
 }
 
 TEST_F(TokenizerTest, OtherCharactersGiveTheEmptyKindWithoutMoving) {
@@ -181,6 +239,12 @@ TEST_F(TokenizerTest, MalformedAndHugeNumbersFail) {
         {u"2 + .", CalcErr::BadNumberText},
         {u"1" + std::u16string(309, u'0'), CalcErr::Overflow},
         {u"17976931348623159" + std::u16string(292, u'0'), CalcErr::Overflow},
+        {u"1.8E+308", CalcErr::Overflow},
+        {u"1E+400", CalcErr::Overflow},
+        {u"0.00001E+400", CalcErr::Overflow},
+        {u"1E+99999999999999999999", CalcErr::Overflow},
+        {u"1..5E+3", CalcErr::BadNumberText},
+        {u".E+3", CalcErr::BadNumberText},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(Ascii(row.Text));
@@ -188,9 +252,20 @@ TEST_F(TokenizerTest, MalformedAndHugeNumbersFail) {
     }
 }
 
-TEST_F(TokenizerTest, LargestDoubleIsStillANumber) {
-    const auto tokens = Tokens(u"17976931348623157" + std::u16string(292, u'0'));
-    EXPECT_EQ(tokens[0].Value, std::numeric_limits<double>::max());
+TEST_F(TokenizerTest, ExtremeDoublesAreStillNumbers) {
+    const struct {
+        std::u16string Text;
+        double Expected;
+    } rows[] = {
+        {u"17976931348623157" + std::u16string(292, u'0'), std::numeric_limits<double>::max()},
+        {u"1.7976931348623157E+308", std::numeric_limits<double>::max()},
+        {u"2.2250738585072014E-308", std::numeric_limits<double>::min()},
+        {u"4.9406564584124654E-324", std::numeric_limits<double>::denorm_min()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Ascii(row.Text));
+        EXPECT_EQ(Tokens(row.Text)[0].Value, row.Expected);
+    }
 }
 
 // Reading the character at position 32767 would step CharPos past its 16-bit range.
@@ -203,6 +278,7 @@ TEST_F(TokenizerTest, ReadingPosition32767Overflows) {
         {"blank", std::u16string(32767, u' ')},
         {"digit", std::u16string(32766, u' ') + u"7"},
         {"number running across", std::u16string(32760, u' ') + std::u16string(10, u'1')},
+        {"exponent running across", std::u16string(32760, u' ') + u"1E+12345"},
         {"name running across", std::u16string(32760, u' ') + std::u16string(10, u'x')},
     };
     for (const auto& row : rows) {

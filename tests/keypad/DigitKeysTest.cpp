@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The digit keys and "=" in both modes, with the exponent guard and its 16-bit scan.
+// The digit keys and "=" in both modes.
 #include "KeypadFixture.h"
 
 namespace {
@@ -24,29 +24,26 @@ TEST_F(KeypadTest, DigitKeysExtendTheFormula) {
     EXPECT_EQ(HistoryRows(), 1);
 }
 
-// "=" is ignored while the display holds an "E", also with a calculation pending.
-TEST_F(KeypadTest, EqualsIsIgnoredOnAnExponentDisplay) {
-    RunScientific({"1", "0", "x^y", "2", "0", "=", "MS", "CE", "2", "*", "0", "M+"});
+// "=" calculates whatever the display shows, a number in exponent form too.
+TEST_F(KeypadTest, EqualsCalculatesOnAnExponentDisplay) {
+    RunScientific({"1", "0", "0", "0", "0", "0", "x^2", "x^2", "MS", "CE", "2", "*", "3", "M+"});
     ASSERT_EQ(Display(), "1E+20");
-    ASSERT_EQ(Expr(), "2*(100000000000000000000)");
     W().Vars.LastStatus = false;
     Click("=");
-    EXPECT_EQ(Display(), "1E+20");
-    EXPECT_EQ(Expr(), "2*(100000000000000000000)");
-    EXPECT_FALSE(W().Vars.LastStatus); // Calculate did not run
+    EXPECT_EQ(Display(), "2E+20");
+    EXPECT_TRUE(W().Vars.LastStatus);
     EXPECT_TRUE(Asked.empty());
-
-    Run({"*", "3", "="}); // the number shown goes on in plain decimals
-    EXPECT_EQ(Display(), "6E+20");
 }
 
-TEST_F(KeypadTest, EqualsAfterAnExponentResultDoesNothing) {
+TEST_F(KeypadTest, EqualsAgainOnAnExponentResult) {
     RunScientific({"1", "0", "x^y", "2", "0", "="});
     ASSERT_EQ(Display(), "1E+20");
     W().Vars.LastStatus = false;
     Click("=");
     EXPECT_EQ(Display(), "1E+20");
-    EXPECT_FALSE(W().Vars.LastStatus); // Calculate did not run
+    EXPECT_TRUE(W().Vars.LastStatus) << "Calculate ran";
+    Run({"/", "4", "="});
+    EXPECT_EQ(Display(), "2.5E+19");
 }
 
 TEST_F(KeypadTest, EqualsInFormulaModeIgnoresTheDisplay) {
@@ -57,25 +54,6 @@ TEST_F(KeypadTest, EqualsInFormulaModeIgnoresTheDisplay) {
     Click("=");
     EXPECT_EQ(Display(), "2");
     EXPECT_EQ(HistoryRows(), 2);
-}
-
-// The exponent guard scans the display up to its last character, 32767.
-TEST_F(KeypadTest, ExponentGuardAtTheSixteenBitLimit) {
-    Click("kx");
-    const QString ones(32766, u'1');
-
-    W().Controls.KxEdit.SetValue(ones + u'E');
-    W().Vars.Expression = "1+1";
-    Click("=");
-    EXPECT_EQ(Expr(), "1+1");
-    EXPECT_FALSE(W().Vars.ResultShown);
-
-    W().Controls.KxEdit.SetValue(ones + u'1');
-    Click("=");
-    EXPECT_EQ(Display(), "2");
-    EXPECT_EQ(Expr(), "2");
-    EXPECT_TRUE(W().Vars.ResultShown);
-    EXPECT_TRUE(Asked.empty());
 }
 
 } // namespace

@@ -63,7 +63,7 @@ bool IsOperator(QChar c) {
 }
 
 // A shown number in exponent form written out by moving the point ("1.5E-07" is
-// "0.00000015"), negative ones in parentheses; the engine has no exponent notation.
+// "0.00000015"), negative ones in parentheses, as the keypad hands them on.
 QString PlainDecimal(QString shown) {
     const bool negative = shown.startsWith(u'-');
     if (negative) shown.remove(0, 1);
@@ -173,9 +173,7 @@ protected:
         const QString expression = Expr();
         const QString operand = OperandText(before);
         const QChar c = key.size() == 1 ? QChar(key[0]) : QChar();
-        // Only the "=" key refuses to calculate while the display shows an exponent.
-        const bool refused = key == "=" && !typed && before.contains(u'E');
-        if ((key == "=" || key == ")") && !refused) {
+        if (key == "=" || key == ")") {
             const QString text = key == "=" ? Pending + operand : Pending + operand + u')';
             Press(key, typed);
             ExpectCalculation(text, before);
@@ -183,9 +181,7 @@ protected:
         }
         Press(key, typed);
         const QString after = Display();
-        if (key == "=") { // refused while the display shows an exponent
-            EXPECT_EQ(after, before);
-        } else if (c.isDigit() || key == ".") {
+        if (c.isDigit() || key == ".") {
             if (key == "." && before.contains(u'.'))
                 EXPECT_EQ(Expr(), expression);
             else

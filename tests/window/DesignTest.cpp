@@ -231,20 +231,35 @@ TEST_F(Design, EachKeyGroupOverlapsItsRightHandNeighbourByOnePixel) {
     }
 }
 
-// A screen reader must tell every control apart: each has a name, and no two share one.
+// A screen reader must tell every control apart: each has a name, and no two share one. A key
+// whose caption would be spelled out letter by letter has a Chinese name; a digit reads as
+// its caption.
 TEST_F(Design, EveryControlHasItsOwnAccessibleName) {
     const std::map<QString, QString> named = {
         {"GsEdit", "公式"},      {"KxEdit", "显示"},      {"JsTable", "历史记录"},
         {"GroupBox1", "存储键"}, {"GroupBox2", "函数键"}, {"GroupBox3", "运算符键"},
         {"GroupBox4", "数字键"}, {"GroupBox7", "显示栏"},
     };
+    const std::map<QString, QString> byCaption = {
+        {"n!", "阶乘"},     {"Sin", "正弦"},    {"x^3", "立方"},  {"Ln", "自然对数"},
+        {"Cos", "余弦"},    {"x^2", "平方"},    {"1/x", "倒数"},  {"Tan", "正切"},
+        {"x^y", "乘方"},    {"Lg", "常用对数"}, {"Cot", "余切"},  {"sqrt", "平方根"},
+        {"MC", "清除存储"}, {"MR", "读取存储"}, {"M-", "存储减"}, {"M+", "存储加"},
+        {"MS", "存储"},     {"CE", "清除"},     {"Back", "退格"}, {"pi", "圆周率"},
+        {"(", "左括号"},    {")", "右括号"},    {"+", "加"},      {"-", "减"},
+        {"*", "乘"},        {"/", "除"},        {".", "小数点"},  {"=", "等于"},
+    };
     QSet<QString> seen;
     for (const auto& c : design::Controls()) {
         const QString name = design::ObjectName(c);
         SCOPED_TRACE(name.toStdString());
-        const QString spoken = AccessibleName(Control(W(), name));
-        const auto it = named.find(name);
-        EXPECT_EQ(spoken, it != named.end() ? it->second : design::Text(c.Caption));
+        QWidget* widget = Control(W(), name);
+        const QString spoken = AccessibleName(widget);
+        const QString caption = Caption(widget);
+        QString expected = caption;
+        if (const auto it = named.find(name); it != named.end()) expected = it->second;
+        if (const auto it = byCaption.find(caption); it != byCaption.end()) expected = it->second;
+        EXPECT_EQ(spoken, expected);
         EXPECT_FALSE(spoken.isEmpty());
         EXPECT_FALSE(seen.contains(spoken));
         seen.insert(spoken);

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -134,6 +135,11 @@ TEST_F(History, DoubleClickOnARowRecallsItsExpressionAndResult) {
     EXPECT_EQ(v.HistoryCount, 3);
     EXPECT_EQ(W().Controls.JsTable.Rows(), 4);
     EXPECT_EQ(RowTexts(W().Controls.JsTable, 2), (QStringList{"2", "1-1.25", "-0.25"}));
+
+    // Typing edits the recalled formula at once.
+    EXPECT_EQ(QApplication::focusWidget(), W().Controls.GsEdit.Widget);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("+1"));
+    EXPECT_EQ(W().Controls.GsEdit.Text(), "1-1.25+1");
 }
 
 TEST_F(History, DoubleClickOutsideTheRowsRecallsTheCurrentRow) {
@@ -285,7 +291,7 @@ TEST_F(History, CutCellShowsItsWholeText) {
     Append(W(), "1+2", "3");
     QTableWidget* table = W().Controls.JsTable.Widget;
 
-    EXPECT_EQ(TooltipOf(table, 1, 1), expression);
+    EXPECT_EQ(TooltipOf(table, 1, 1).remove(u'\n'), expression);
     EXPECT_EQ(TooltipOf(table, 2, 1), "");
     EXPECT_EQ(TooltipOf(table, 2, 2), "");
     EXPECT_EQ(TooltipOf(table, 1, 0), "");
@@ -298,6 +304,32 @@ TEST_F(History, CutCellShowsItsWholeText) {
     ASSERT_NE(grid->tableInterface(), nullptr);
     EXPECT_EQ(grid->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), expression);
     EXPECT_EQ(grid->tableInterface()->cellAt(0, 2)->text(QAccessible::Name), result);
+}
+
+// A tooltip for a long cell is a block of lines, each broken after an operator, that stays
+// inside the screen; the lines hold the whole text.
+TEST_F(History, LongTooltipWrapsInsideTheScreen) {
+    QString expression;
+    for (int i = 1; i <= 3000; ++i)
+        expression += QString::number(i) + u'+';
+    expression.chop(1);
+    Append(W(), expression, "4501500");
+    QTableWidget* table = W().Controls.JsTable.Widget;
+
+    const QStringList lines = TooltipOf(table, 1, 1).split(u'\n');
+    ASSERT_GT(lines.size(), 100);
+    EXPECT_EQ(lines.join(QString()), expression);
+    const QFontMetrics metrics(QToolTip::font());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(metrics.horizontalAdvance(lines[i]), 60 * metrics.averageCharWidth());
+        if (i + 1 < lines.size()) EXPECT_TRUE(lines[i].endsWith(u'+'));
+    }
+    const QWidget* tip = nullptr;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QLabel") && widget->isVisible()) tip = widget;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_LE(tip->width(), table->screen()->availableGeometry().width());
 }
 
 // The row number is 16-bit: every row up to 32767 is numbered and kept, and the next

@@ -69,8 +69,13 @@ TEST_F(StartUp, WindowIsCentredOnTheScreen) {
     EXPECT_LE(std::abs(offset.y()), 1);
 }
 
-TEST_F(StartUp, FirstTabStopHoldsTheFocus) {
-    EXPECT_EQ(QApplication::focusWidget(), W().Controls.PushButton1[0].Widget);
+// Typing at once, without a click first, reaches the formula.
+TEST_F(StartUp, TypedKeysGoIntoTheFormulaBox) {
+    ASSERT_EQ(QApplication::focusWidget(), W().Controls.GsEdit.Widget);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1+2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(W().Controls.KxEdit.Value(), "3");
+    EXPECT_EQ(W().Controls.JsTable.Rows(), 2);
 }
 
 // A window in the middle of some work, to see what each switch resets and what it keeps.
@@ -157,11 +162,24 @@ TEST_F(ModeSwitch, TheHiddenFormulaBoxStillFeedsExpression) {
     EXPECT_EQ(W().Controls.GsEdit.Text(), "2*(3)") << "formula mode shows what was written";
 }
 
-TEST_F(ModeSwitch, SwitchesLeaveTheFocusWhereItWas) {
-    W().Controls.MSBtn.Widget->setFocus();
-    W().kx_Click();
-    W().gs_Click();
-    EXPECT_EQ(QApplication::focusWidget(), W().Controls.MSBtn.Widget);
+// After every switch typing goes on in the mode's own input: the formula box or the display,
+// wherever the focus was before.
+TEST_F(ModeSwitch, EachSwitchPutsTheFocusWhereTypingGoes) {
+    auto& c = W().Controls;
+    for (const auto& s : switchCases) {
+        SCOPED_TRACE(s.Name);
+        for (bool scientific : s.Before) {
+            scientific ? W().kx_Click() : W().gs_Click();
+            c.MSBtn.Widget->setFocus(Qt::TabFocusReason);
+        }
+        c.JsTable.Widget->setFocus(Qt::TabFocusReason);
+        s.ToScientific ? W().kx_Click() : W().gs_Click();
+        QWidget* expected = s.ToScientific ? static_cast<QWidget*>(c.KxEdit.Widget)
+                                           : static_cast<QWidget*>(c.GsEdit.Widget);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        EXPECT_EQ(s.ToScientific ? c.KxEdit.Value() : c.GsEdit.Text().right(1), "7");
+    }
 }
 
 // Pixel position of a menu item on the bar.

@@ -99,7 +99,7 @@ def run(path):
         print("keypad clicks in scientific mode")
         xdotool("key", "alt+k")
         expect_layout(calc, 272, False, screen)
-        for key in ("7", "+", "8", "="):
+        for key in ("7", "加", "8", "等于"):  # keys by their accessible names
             click(calc.control(key, "push button"))
         expect_text(calc, "显示", "15")
 
