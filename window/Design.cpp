@@ -12,8 +12,6 @@ using enum Colours;
 using C = CalcControls;
 using F = frmCalcSolver;
 
-const WindowSettings window{u"计算器", 7980};
-
 // Keys stand on a grid of columns at Left 120, 900, 1680 and rows at Top 240, 780, 1320,
 // 1860; a key is 675 x 450 unless its row says otherwise.
 constexpr int col1 = 120, col2 = 900, col3 = 1680;
@@ -172,6 +170,27 @@ constexpr std::size_t RowOf(std::u16string_view name, int index) {
         ++i;
     return i;
 }
+
+// The designed Top of a control outside the control arrays.
+constexpr int TopOf(std::u16string_view name) {
+    return controls[RowOf(name, -1)].Top;
+}
+
+constexpr WindowSettings window{
+    .Caption = u"计算器",
+    .ClientWidth = 7980,
+    .FormulaMode = {.OuterHeight = 7440,
+                    .DisplayTop = TopOf(u"GroupBox7"),
+                    .KeypadTop = TopOf(u"GroupBox1"),
+                    .HistoryTop = TopOf(u"JsTable")},
+    .ScientificMode = {.OuterHeight = 4075, .DisplayTop = 100, .KeypadTop = 680, .HistoryTop = -1},
+};
+
+// One KeypadTop moves all four key groups.
+static_assert(TopOf(u"GroupBox2") == window.FormulaMode.KeypadTop &&
+                  TopOf(u"GroupBox3") == window.FormulaMode.KeypadTop &&
+                  TopOf(u"GroupBox4") == window.FormulaMode.KeypadTop,
+              "the key groups stand in one row");
 
 constexpr bool NamesAreUnique() {
     for (std::size_t i = 0; i < controls.size(); ++i)

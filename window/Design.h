@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The stored design of the window as data: every control with its container, place, size,
-// caption, colours and binding, the window's own settings, the menu, the tab order and the
-// history grid's columns. Positions and sizes are in twips. Builds nothing itself: the
-// window is built from it in one pass (BuildWindow.cpp).
+// caption, colours and binding, the window's own settings with both modes' layouts, the
+// menu, the tab order and the history grid's columns. Positions and sizes are in twips.
+// Builds nothing itself: the window is built from it in one pass (BuildWindow.cpp).
 #pragma once
 
 #include "frmCalcSolver.h"
@@ -77,9 +77,20 @@ struct Control {
     Kind ControlKind() const;
 };
 
+// Where a mode puts what moves, and the window's outer height (frame, caption and menu bar
+// included). Left positions never change.
+struct ModeLayout {
+    int OuterHeight;
+    int DisplayTop; // GroupBox7, the display row
+    int KeypadTop;  // GroupBox1 to GroupBox4
+    int HistoryTop; // JsTable; -1 where the mode hides it and leaves it where it is
+};
+
 struct WindowSettings {
     std::u16string_view Caption;
     int ClientWidth;
+    ModeLayout FormulaMode; // the tops the controls have in the design
+    ModeLayout ScientificMode;
 };
 
 struct MenuItem {
