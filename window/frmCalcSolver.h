@@ -16,6 +16,7 @@
 
 #include "HostControls.h"
 #include "HostWindow.h"
+#include "Keys.h"
 
 #include <array>
 #include <cstdint>
@@ -46,10 +47,10 @@ struct CalcControls {
     host::Grid JsTable;
     host::GroupBox GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox7;
     host::Button CEBtn, BackBtn, MSBtn;
-    std::array<host::Button, 4> PushButton1;  // memory keys
-    std::array<host::Button, 12> PushButton2; // function keys
-    std::array<host::Button, 8> PushButton3;  // operator keys, pi and "."
-    std::array<host::Button, 11> PushButton4; // digits and "="
+    std::array<host::Button, modKeys::Count<modKeys::MemoryKey>> PushButton1;
+    std::array<host::Button, modKeys::Count<modKeys::FunctionKey>> PushButton2;
+    std::array<host::Button, modKeys::Count<modKeys::OperatorKey>> PushButton3; // and pi, "."
+    std::array<host::Button, modKeys::Count<modKeys::DigitKey>> PushButton4;    // and "="
 };
 
 class frmCalcSolver : public host::MainWindow {
