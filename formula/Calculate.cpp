@@ -67,7 +67,7 @@ void frmCalcSolver::Calculate() {
         host::MsgBox(msg::CalcError, host::MsgButtons::OK, host::MsgIcon::Information);
     }
     v.ResultShown = true;
-    v.Expression.clear();
+    ClearExpression();
     // Scientific mode goes on from the number shown, the result or what stood before a failure.
     if (v.IsScientific) TakeShownValue();
 }

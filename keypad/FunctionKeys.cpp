@@ -77,7 +77,7 @@ void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
     }
     if (v.LastStatus) {
         ShowResult();
-        v.Expression.clear(); // the pending calculation goes: the result is the whole of it
+        ClearExpression(); // the pending calculation goes: the result is the whole of it
         TakeShownValue();
     } else if (!v.Expression.isEmpty()) {
         host::MsgBox(msg::CalcError, host::MsgButtons::OK, host::MsgIcon::Information);

@@ -19,11 +19,11 @@ void frmCalcSolver::PushButton1_Click(std::int16_t Index) {
     case MemoryKey::MC:
         v.MemoryValue = 0;
         modDisplayValue::ShowZero(display);
-        v.Expression.clear();
+        ClearExpression();
         break;
     case MemoryKey::MR:
         modDisplayValue::ShowNumber(display, v.MemoryValue);
-        v.Expression.clear(); // the pending calculation goes: the memory is the whole of it
+        ClearExpression(); // the pending calculation goes: the memory is the whole of it
         if (v.IsScientific) TakeShownValue();
         break;
     case MemoryKey::MMinus:

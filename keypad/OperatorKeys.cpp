@@ -37,6 +37,7 @@ void frmCalcSolver::PushButton3_Click(std::int16_t Index) {
         break;
     case OperatorKey::Close:
         v.Expression += caption;
+        v.Operand.End();
         if (v.IsScientific) Calculate();
         break;
     case OperatorKey::Point:

@@ -12,7 +12,7 @@ void frmCalcSolver::LoadWindow() {
     auto& v = Vars;
     modMinorParsing::InitGrid(Controls.JsTable, -1);
     v.ResultShown = false;
-    v.Expression.clear();
+    ClearExpression();
     EnterFormulaMode();
 }
 
@@ -22,7 +22,7 @@ void frmCalcSolver::EnterFormulaMode() {
     auto& c = Controls;
     const auto& layout = design::Window().FormulaMode;
     v.IsScientific = false;
-    v.Expression.clear();
+    ClearExpression();
     modDisplayValue::ShowZero(c.KxEdit);
     v.LastResult = 0;
     v.MemoryValue = 0;
@@ -43,7 +43,7 @@ void frmCalcSolver::EnterScientificMode() {
     auto& c = Controls;
     const auto& layout = design::Window().ScientificMode;
     v.IsScientific = true;
-    v.Expression.clear();
+    ClearExpression();
     c.GsEdit.SetText(QString()); // the change handler runs here and copies the empty text
     modDisplayValue::ShowZero(c.KxEdit);
     v.LastResult = 0;

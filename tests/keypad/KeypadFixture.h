@@ -56,9 +56,8 @@ protected:
     void SetTyped(const QString& number) {
         auto& v = W().Vars;
         W().Controls.KxEdit.SetValue(number);
-        v.Expression = number;
-        v.OperandLength = number.size();
-        v.OperandTyped = true;
+        W().ClearExpression();
+        v.Operand.Enter(v.Expression, number);
         v.ResultShown = false;
     }
 
