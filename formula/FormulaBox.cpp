@@ -8,10 +8,8 @@
 #include "MessageTexts.h"
 #include "NumberText.h"
 
-namespace {
-
 // Backspace, Enter, Ctrl+V (paste), ( ) * + - . / 0-9 ^.
-bool IsAcceptedCharacter(std::int16_t code) {
+bool frmCalcSolver::IsFormulaCharacter(std::int16_t code) {
     switch (code) {
     case charcode::Backspace:
     case charcode::Enter:
@@ -30,8 +28,6 @@ bool IsAcceptedCharacter(std::int16_t code) {
     }
 }
 
-} // namespace
-
 // Every write of the box, by the user or the program, also while it is hidden.
 void frmCalcSolver::GsEdit_Change() {
     Vars.Expression = Controls.GsEdit.Text();
@@ -44,12 +40,8 @@ void frmCalcSolver::GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/
     Calculate();
 }
 
-bool frmCalcSolver::GsEdit_Accepts(std::int16_t KeyAscii) {
-    return IsAcceptedCharacter(KeyAscii);
-}
-
 void frmCalcSolver::GsEdit_KeyPress(std::int16_t& KeyAscii) {
-    if (IsAcceptedCharacter(KeyAscii)) {
+    if (IsFormulaCharacter(KeyAscii)) {
         // The key-down of the same Enter has already calculated.
         if (KeyAscii == charcode::Enter) KeyAscii = 0;
         return;

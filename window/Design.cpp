@@ -64,7 +64,7 @@ constexpr Control Key(const KeyArray<Id>& keys, std::type_identity_t<Id> key, in
 constexpr auto controls = std::to_array<Control>({
     {u"GsEdit", -1, u"", 240, 120, 7515, 1035, u"", System, u"公式",
      TextBoxBinding{&C::GsEdit, &F::GsEdit_Change, &F::GsEdit_KeyDown, &F::GsEdit_KeyPress,
-                    &F::GsEdit_Accepts}},
+                    &F::IsFormulaCharacter}},
     {u"JsTable", -1, u"", 240, 4380, 7515, 2155, u"", System, u"历史记录",
      GridBinding{&C::JsTable, &F::JsTable_DblClick, &F::JsTable_ContextMenu}},
     {u"GroupBox7", -1, u"", 240, 1200, 7515, 675, u"", System, u"显示栏",
@@ -315,30 +315,7 @@ constexpr bool HandlersAreSet() {
 static_assert(HandlersAreSet(), "an event without its handler");
 #endif
 
-Kind KindOf(const TextBoxBinding&) {
-    return Kind::TextBox;
-}
-Kind KindOf(const FlatEditBinding&) {
-    return Kind::FlatEdit;
-}
-Kind KindOf(const ButtonBinding&) {
-    return Kind::PushButton;
-}
-Kind KindOf(const ArrayButtonBinding&) {
-    return Kind::PushButton;
-}
-Kind KindOf(const GroupBoxBinding&) {
-    return Kind::GroupBox;
-}
-Kind KindOf(const GridBinding&) {
-    return Kind::Grid;
-}
-
 } // namespace
-
-Kind Control::ControlKind() const {
-    return std::visit([](const auto& binding) { return KindOf(binding); }, Bind);
-}
 
 const WindowSettings& Window() {
     return window;

@@ -14,8 +14,6 @@
 
 namespace design {
 
-enum class Kind { TextBox, FlatEdit, PushButton, GroupBox, Grid };
-
 using Colours = host::Colours;
 
 // The window's handlers, by what their event passes.
@@ -72,9 +70,7 @@ struct Control {
     std::u16string_view Caption;
     Colours Colour;
     std::u16string_view AccessibleName; // empty: a screen reader reads the caption
-    Binding Bind;
-
-    Kind ControlKind() const;
+    Binding Bind;                       // also says the control's kind
 };
 
 // Where a mode puts what moves, and the window's outer height (frame, caption and menu bar

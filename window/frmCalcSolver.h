@@ -109,7 +109,8 @@ public:
     void GsEdit_Change();
     void GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
     void GsEdit_KeyPress(std::int16_t& KeyAscii);
-    static bool GsEdit_Accepts(std::int16_t KeyAscii); // GsEdit_KeyPress asks no message
+    // The characters GsEdit_KeyPress lets into the box without a message.
+    static bool IsFormulaCharacter(std::int16_t charCode);
 
     // The display and its buttons (keypad/Display.cpp).
     void AppendEntry(const QString& piece);
