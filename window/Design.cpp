@@ -171,10 +171,10 @@ constexpr auto tabOrder = [] {
     return order;
 }();
 
-const auto historyColumns = std::to_array<Column>({
-    {u"id", u"编号", 690, Align::Centre},
-    {u"jss", u"计算式", 4665, Align::General},
-    {u"jg", u"结果", 1755, Align::General},
+constexpr auto historyColumns = std::to_array<Column>({
+    {HistoryColumn::Number, u"id", u"编号", 690, Align::Centre},
+    {HistoryColumn::Expression, u"jss", u"计算式", 4665, Align::General},
+    {HistoryColumn::Result, u"jg", u"结果", 1755, Align::General},
 });
 
 // ---- the names above as rows, and the checks ------------------------------------------
@@ -282,6 +282,13 @@ constexpr bool ArraysAreWhole() {
 }
 static_assert(ArraysAreWhole(), "a control array and its rows disagree");
 
+constexpr bool ColumnsInOrder() {
+    for (std::size_t i = 0; i < historyColumns.size(); ++i)
+        if (static_cast<std::size_t>(historyColumns[i].Which) != i) return false;
+    return static_cast<std::size_t>(HistoryColumn::Result) + 1 == historyColumns.size();
+}
+static_assert(ColumnsInOrder(), "the history columns follow HistoryColumn");
+
 constexpr bool Set(const TextBoxBinding& b) {
     return b.Change && b.KeyDown && b.KeyPress && b.MenuAccepts;
 }
@@ -331,6 +338,10 @@ std::span<const TabStop> TabOrder() {
 }
 std::span<const Column> HistoryColumns() {
     return historyColumns;
+}
+
+QString ColumnKey(HistoryColumn column) {
+    return Text(historyColumns[static_cast<std::size_t>(column)].Key);
 }
 std::span<const int> ContainerRows() {
     return containerRows;

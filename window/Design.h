@@ -102,8 +102,12 @@ struct TabStop {
 
 enum class Align { Centre, General }; // general: text to the left, numbers to the right
 
+// The history grid's columns, in their order.
+enum class HistoryColumn { Number, Expression, Result };
+
 struct Column {
-    std::u16string_view Key;
+    HistoryColumn Which;
+    std::u16string_view Key; // what the grid finds the column by: "id", "jss", "jg"
     std::u16string_view Header;
     int Width;
     Align CellAlign;
@@ -114,6 +118,7 @@ std::span<const Control> Controls(); // in the order of creation, containers fir
 std::span<const MenuItem> Menu();
 std::span<const TabStop> TabOrder(); // group boxes included, though they take no focus
 std::span<const Column> HistoryColumns();
+QString ColumnKey(HistoryColumn column);
 
 // The names above as rows of Controls(), resolved while the design compiles.
 std::span<const int> ContainerRows();   // by row; -1: the window's client area
