@@ -132,8 +132,9 @@ long long DecimalOrder(NumberParts number) {
 }
 
 // The general conversion, correctly rounded. A number too small for a double reads as 0, as
-// a result too small does; one too large fails.
-double ConvertDecimal(std::u16string_view text) {
+// a result too small does; one too large fails. Kept out of line: inlined, it slows the
+// short numbers' path through NextToken (callgrind: about 2% more instructions on medium texts).
+[[gnu::noinline]] double ConvertDecimal(std::u16string_view text) {
     const NumberParts number = SplitNumber(text);
     // "e", a sign and the capped exponent's ten digits.
     constexpr std::size_t ExponentRoom = 12;
@@ -200,7 +201,8 @@ void ReadNumber(EngineState& s) {
     std::int64_t end = readDigits(pointsEnd, true);
     const bool valid = pointsEnd - pointsStart <= 1 && digits > 0;
     std::size_t exponent = 0;
-    if (valid && !PastEnd(s.ExprText, end))
+    // Most numbers end at an operator or at the end: only an "E" or "e" is looked at further.
+    if (valid && !PastEnd(s.ExprText, end) && ToLower(CharAt(s.ExprText, end)) == u'e')
         exponent = ExponentLength(std::u16string_view(s.ExprText).substr(std::size_t(end) - 1));
     end += static_cast<std::int64_t>(exponent);
     Consume(s, end);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # calcsolver's command line as a shell sees it: --help and --version answer without any
-# display, and a display that is missing or cannot be opened gives one line on standard
-# error and status 1, not Qt's abort.
+# display, any other argument but Qt's own options is refused with one line and status 2,
+# and a display that is missing or cannot be opened gives one line on standard error and
+# status 1, not Qt's abort.
 # Usage: AppCommandLine.sh path/to/calcsolver VERSION
 set -uo pipefail
 
@@ -44,6 +45,30 @@ run -- --version
 run -- -platform offscreen --help
 [[ $status -eq 0 && $out == "Usage: calcsolver "* ]] || fail "--help after a Qt option: status $status"
 
+# Anything that is neither calcsolver's own option nor one of Qt's is refused in one line,
+# before any display is looked for; options are read in order, each value with its option.
+refusals=(
+    "unknown option '--bogus'|--bogus"
+    "unexpected argument '1+2'|1+2"
+    "unknown option '-platform=offscreen'|-platform=offscreen"
+    "no value after '-platform'|-platform"
+    "unknown option '--bogus'|--bogus --help"
+    "unexpected argument 'x'|-qwindowtitle --help x"
+    "unknown option '-'|-"
+)
+for case in "${refusals[@]}"; do
+    message=${case%%|*}
+    # shellcheck disable=SC2206 # words without blanks
+    arguments=(${case#*|})
+    run -- "${arguments[@]}"
+    [ "$status" -eq 2 ] || fail "${arguments[*]}: status $status, not 2"
+    [ -z "$out" ] || fail "${arguments[*]}: writes to standard output: $out"
+    [[ $err == "calcsolver: $message"* ]] || fail "${arguments[*]}: says '$err'"
+    [ "$(wc -l <<<"$err")" -eq 1 ] || fail "${arguments[*]}: not one line: $err"
+done
+run -- --help --bogus
+[[ $status -eq 0 && $out == "Usage: calcsolver "* ]] || fail "--help before --bogus: status $status"
+
 # A display number with no server on it, neither as a socket file nor an abstract socket.
 free_display=
 for n in $(seq 901 999); do
@@ -74,11 +99,12 @@ done
 
 # A platform chosen by hand is a display: the window starts and runs until it is stopped.
 limit=3
-for chosen in "QT_QPA_PLATFORM=offscreen --" "-- -platform offscreen"; do
+for chosen in "QT_QPA_PLATFORM=offscreen --" "-- -platform offscreen" \
+    "-- --platform offscreen -reverse -qwindowtitle T -style=fusion --stylesheet /dev/null"; do
     # shellcheck disable=SC2086 # words without blanks
     run $chosen
     [ "$status" -eq 124 ] || fail "$chosen: ended with status $status before it was stopped: $err"
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "calcsolver: --help, --version and a missing display answered as documented"
+echo "calcsolver: --help, --version, refused arguments and a missing display answered as documented"

@@ -37,16 +37,28 @@ std::vector<Token> Tokens(std::u16string_view text, std::size_t limit = 20) {
     return tokens;
 }
 
+// A text and the tokens it splits into, "EOS" included.
+struct TokensRow {
+    const char* What;
+    std::u16string_view Text;
+    std::vector<Token> Expected;
+};
+
+// Each row from a fresh engine.
+void ExpectTokens(std::initializer_list<TokensRow> rows) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Trace(row.What, row.Text));
+        Engine = {};
+        EXPECT_EQ(Tokens(row.Text), row.Expected);
+    }
+}
+
 class TokenizerTest : public EngineTest {};
 
 TEST_F(TokenizerTest, SplitsTextsIntoKindsAndValues) {
     const double pi = std::numbers::pi;
     const double e = std::numbers::e;
-    const struct {
-        const char* What;
-        std::u16string_view Text;
-        std::vector<Token> Expected;
-    } rows[] = {
+    ExpectTokens({
         {"decimal", u"12.5", {{"Number", 12.5}, {"EOS", 0}}},
         {"trailing point", u"5.", {{"Number", 5}, {"EOS", 0}}},
         {"leading point", u".5", {{"Number", 0.5}, {"EOS", 0}}},
@@ -83,12 +95,7 @@ TEST_F(TokenizerTest, SplitsTextsIntoKindsAndValues) {
           {"EOS", 0}}},
         {"empty text", u"", {{"EOS", 0}}},
         {"blanks only", u"   ", {{"EOS", 0}}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(Trace(row.What, row.Text));
-        Engine = {};
-        EXPECT_EQ(Tokens(row.Text), row.Expected);
-    }
+    });
 }
 
 TEST_F(TokenizerTest, LongNumbersRoundToTheNearestDouble) {
@@ -119,11 +126,7 @@ TEST_F(TokenizerTest, LongNumbersRoundToTheNearestDouble) {
 TEST_F(TokenizerTest, ExponentFormIsOneNumber) {
     const double e = std::numbers::e;
     const double pi = std::numbers::pi;
-    const struct {
-        const char* What;
-        std::u16string_view Text;
-        std::vector<Token> Expected;
-    } rows[] = {
+    ExpectTokens({
         {"as NumberText writes it", u"1E+15", {{"Number", 1e15}, {"EOS", 0}}},
         {"fifteen digits", u"1.15292150460685E+18", {{"Number", 1.15292150460685e18}, {"EOS", 0}}},
         {"negative exponent", u"9.5367431640625E-07", {{"Number", 9.5367431640625e-7}, {"EOS", 0}}},
@@ -160,12 +163,7 @@ TEST_F(TokenizerTest, ExponentFormIsOneNumber) {
         {"a name that starts with e",
          u"2ex+1",
          {{"Number", 2}, {"ex", 0}, {"+", 0}, {"Number", 1}, {"EOS", 0}}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(Trace(row.What, row.Text));
-        Engine = {};
-        EXPECT_EQ(Tokens(row.Text), row.Expected);
-    }
+    });
 
     Tokens(u"3.5e-2*2", 1);
     EXPECT_EQ(Engine.TokenText, u"3.5e-2") << "the whole number is the token's text";

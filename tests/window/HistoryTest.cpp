@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -323,7 +324,9 @@ TEST_F(History, LongTooltipWrapsInsideTheScreen) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_LE(metrics.horizontalAdvance(lines[i]), 60 * metrics.averageCharWidth());
-        if (i + 1 < lines.size()) EXPECT_TRUE(lines[i].endsWith(u'+'));
+        if (i + 1 < lines.size()) {
+            EXPECT_TRUE(lines[i].endsWith(u'+'));
+        }
     }
     const QWidget* tip = nullptr;
     for (const QWidget* widget : QApplication::topLevelWidgets())

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -113,6 +114,30 @@ TEST_F(MessageBox, PromptIsShownAsPlainText) {
     AnswerNextBox(seen, QMessageBox::Ok);
     host::MsgBox(QStringLiteral("<b>1</b>"), host::MsgButtons::OK, host::MsgIcon::None);
     EXPECT_EQ(seen.Text, "<b>1</b>");
+}
+
+// A window manager draws the title beside the window icon and the title-bar buttons; a box
+// narrower than that cuts the title to "...". The shortest prompts are the test.
+TEST_F(MessageBox, RealBoxIsWideEnoughForItsTitle) {
+    host::SetMsgAnswerer({});
+    for (const QString& prompt : {QStringLiteral("无效输入"), QStringLiteral("1")}) {
+        SCOPED_TRACE(prompt.toStdString());
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int buttons = 3 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + buttons;
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        host::MsgBox(prompt, host::MsgButtons::OK, host::MsgIcon::Information);
+        EXPECT_GT(needed, 0);
+        EXPECT_GE(width, needed);
+    }
 }
 
 TEST_F(MessageBox, AnswererRecordsTheRequestInsteadOfShowingABox) {
