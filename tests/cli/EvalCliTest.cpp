@@ -24,7 +24,7 @@ extern char** environ;
 
 namespace {
 
-const std::string HelpLine = "help: " + std::string(modCommandLine::LanguageSummary) + "\n";
+const std::string HelpLine = "help: " + modCommandLine::LanguageSummary() + "\n";
 
 // One run of calcsolver-eval with pipes on standard input and output.
 class EvalProcess {
@@ -334,7 +334,7 @@ TEST_F(EvalCli, StreamFailuresExitWithTwo) {
 }
 
 TEST(LanguageSummary, NamesEveryOperatorConstantFunctionAndKeyword) {
-    const std::string summary(modCommandLine::LanguageSummary);
+    const std::string summary = modCommandLine::LanguageSummary();
     EXPECT_EQ(summary.find('\n'), std::string::npos);
     std::set<std::string> words;
     std::string word;
