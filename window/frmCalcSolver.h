@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // frmCalcSolver: the calculator's one window, in formula mode or scientific mode.
 //
-// How one "=" travels: a key, click or menu choice reaches the host layer
-// (HostControls.h), which calls the handler that the control's row in the stored design
-// (Design.cpp) binds to it, named Control_Event below. Handlers edit
-// Vars and the controls; Calculate hands Vars.Expression to
-// modCalculate::EvaluateExpression, writes the result with ShowResult and, in formula
-// mode, appends a history row. Message boxes go through host::MsgBox.
+// How one "=" travels: the key is a row of the stored design (Design.cpp), its caption and
+// index from keypad/Keys.h (DigitKey::Equals). BuildWindow.cpp makes each row's control
+// through the host layer (HostBuild.h, the only code that names Qt widgets) and connects its
+// events to the handlers the row names, Control_Event below: a click on "=" calls
+// PushButton4_Click with the key's index, and Enter or "=" typed into the display
+// KxEdit_KeyPress. Either runs Calculate (formula/Calculate.cpp), which hands
+// Vars.Expression to modCalculate::EvaluateExpression, shows the result with ShowResult
+// (its text from keypad/DisplayValue.h) and, in formula mode, appends a history row.
+// Message boxes go through host::MsgBox.
 //
 // In scientific mode Expression is the pending part followed by the number the display
 // shows (Vars.Operand), so "=" computes what is shown. An operator, "(" or ")" joins the
