@@ -54,16 +54,16 @@ constexpr Texts TextsOf(FunctionKey key) {
 
 void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
     auto& v = Vars;
-    const auto which = modKeys::At<FunctionKey>(Index);
-    if (!which) return;
-    const Texts key = TextsOf(*which);
+    const auto key = modKeys::At<FunctionKey>(Index);
+    if (!key) return;
+    const Texts texts = TextsOf(*key);
     if (!v.IsScientific) {
-        v.Expression = QString::fromUtf16(key.FormulaBefore) + Controls.GsEdit.Text() +
-                       QString::fromUtf16(key.FormulaAfter);
+        v.Expression = QString::fromUtf16(texts.FormulaBefore) + Controls.GsEdit.Text() +
+                       QString::fromUtf16(texts.FormulaAfter);
         Controls.GsEdit.SetText(v.Expression);
         return;
     }
-    if (*which == FunctionKey::Power) {
+    if (*key == FunctionKey::Power) {
         AppendEntry(QStringLiteral("^"));
         v.ResultShown = true;
         return;
@@ -71,8 +71,8 @@ void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
     const auto operand = modDisplayText::OperandText(Controls.KxEdit.Value());
     v.LastStatus = false;
     if (operand) {
-        const QString t = QString::fromUtf16(key.ScientificBefore) + *operand +
-                          QString::fromUtf16(key.ScientificAfter);
+        const QString t = QString::fromUtf16(texts.ScientificBefore) + *operand +
+                          QString::fromUtf16(texts.ScientificAfter);
         v.LastStatus = modCalculate::EvaluateExpression(t.toStdU16String(), v.LastResult);
     }
     if (v.LastStatus) {
