@@ -28,9 +28,11 @@ bool frmCalcSolver::IsFormulaCharacter(std::int16_t code) {
     }
 }
 
-// Every write of the box, by the user or the program, also while it is hidden.
+// Every write of the box, by the user or the program, also while it is hidden. Expression
+// becomes the box's text as a whole, which ends no number of the display's.
 void frmCalcSolver::GsEdit_Change() {
     Vars.Expression = Controls.GsEdit.Text();
+    Vars.Operand.End();
 }
 
 // Enter, main or numeric keypad and with any shift state, calculates; no line break follows.
