@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Builds expressions bottom-up as pieces that carry both texts and their value. A piece knows
 // how tightly its text binds in each language, so parentheses go only where a grammar needs
-// them, and every value is computed with the engine's own operations in the engine's order.
-// Operations that would fail or leave a sane range are not generated.
+// them, and every value is computed with the engine's own operations in the engine's order,
+// twice: with the correctly rounded functions the engine uses, and with the platform's, as
+// muParser and the engine before them compute. Operations that would fail or leave a sane
+// range are not generated.
 #include "Corpus.h"
+
+#include "RoundedMath.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -31,8 +36,31 @@ struct Piece {
     Bind OursBind = Bind::Primary;
     std::string Peer;
     PeerBind PeerLevel = PeerBind::Atom;
-    double Value = 0;
+    double Value = 0;    // with the correctly rounded functions
+    double Platform = 0; // with the platform's functions
 };
+
+// The functions a value is computed with.
+struct Maths {
+    double (*Sin)(double);
+    double (*Cos)(double);
+    double (*Tan)(double);
+    double (*Atan)(double);
+    double (*Exp)(double);
+    double (*Log)(double);
+    double (*Pow)(double, double);
+};
+
+namespace rounded = modCalculate::rounded;
+constexpr Maths Rounded{rounded::Sin, rounded::Cos, rounded::Tan, rounded::Atan,
+                        rounded::Exp, rounded::Log, rounded::Pow};
+const Maths Platform{[](double x) { return std::sin(x); },
+                     [](double x) { return std::cos(x); },
+                     [](double x) { return std::tan(x); },
+                     [](double x) { return std::atan(x); },
+                     [](double x) { return std::exp(x); },
+                     [](double x) { return std::log(x); },
+                     [](double x, double y) { return std::pow(x, y); }};
 
 std::string Bracket(const std::string& s) {
     return "(" + s + ")";
@@ -61,14 +89,17 @@ std::string Juxtapose(const std::string& left, const std::string& right) {
     return merge ? left + " " + right : left + right;
 }
 
-// Values stay far from the double range so that no text fails with an overflow.
+// Values stay far from the double range so that no text fails with an overflow. The choices
+// go by the platform's values, so that the corpus is the one the engine met before its
+// functions were correctly rounded.
 bool Usable(double v) {
     return std::isfinite(v) && std::fabs(v) < 1e12;
 }
 
 // Redundant parentheses in our text; muParser's text needs none.
 Piece Group(const Piece& inner) {
-    return {Bracket(inner.Ours), Bind::Primary, inner.Peer, inner.PeerLevel, inner.Value};
+    return {Bracket(inner.Ours), Bind::Primary, inner.Peer,
+            inner.PeerLevel,     inner.Value,   inner.Platform};
 }
 
 std::string OperatorText(char op, bool spaced) {
@@ -86,41 +117,60 @@ bool ReadsAsExponent(const std::string& left, const std::string& right) {
 // a + b or a - b.
 std::optional<Piece> AddSub(const Piece& a, char op, const Piece& b, bool spaced) {
     const double v = op == '+' ? a.Value + b.Value : a.Value - b.Value;
-    if (!Usable(v)) return std::nullopt;
+    const double platform = op == '+' ? a.Platform + b.Platform : a.Platform - b.Platform;
+    if (!Usable(platform)) return std::nullopt;
     const std::string left = OursAs(a, Bind::Sum);
     const std::string right = OursAs(b, Bind::Term);
-    return Piece{left + OperatorText(op, spaced || ReadsAsExponent(left, right)) + right, Bind::Sum,
-                 PeerAs(a, PeerBind::Sum) + op + PeerAs(b, PeerBind::Term), PeerBind::Sum, v};
+    return Piece{left + OperatorText(op, spaced || ReadsAsExponent(left, right)) + right,
+                 Bind::Sum,
+                 PeerAs(a, PeerBind::Sum) + op + PeerAs(b, PeerBind::Term),
+                 PeerBind::Sum,
+                 v,
+                 platform};
 }
 
 // a * b or a / b.
 std::optional<Piece> MulDiv(const Piece& a, char op, const Piece& b, bool spaced) {
-    if (op == '/' && b.Value == 0) return std::nullopt;
+    if (op == '/' && (b.Value == 0 || b.Platform == 0)) return std::nullopt;
     const double v = op == '*' ? a.Value * b.Value : a.Value / b.Value;
-    if (!Usable(v)) return std::nullopt;
+    const double platform = op == '*' ? a.Platform * b.Platform : a.Platform / b.Platform;
+    if (!Usable(platform)) return std::nullopt;
     return Piece{OursAs(a, Bind::Term) + OperatorText(op, spaced) + OursAs(b, Bind::Factor),
-                 Bind::Term, PeerAs(a, PeerBind::Term) + op + PeerAs(b, PeerBind::Unary),
-                 PeerBind::Term, v};
+                 Bind::Term,
+                 PeerAs(a, PeerBind::Term) + op + PeerAs(b, PeerBind::Unary),
+                 PeerBind::Term,
+                 v,
+                 platform};
 }
 
 // "a b": the right operand is one whole factor, so "2 3^2" is 2 * 9 and "2 3 4" is 2 * (3 * 4).
 std::optional<Piece> Implicit(const Piece& a, const Piece& b) {
     const double v = a.Value * b.Value;
-    if (!Usable(v)) return std::nullopt;
+    if (!Usable(a.Platform * b.Platform)) return std::nullopt;
     std::string right = OursAs(b, Bind::Factor);
     if (right.front() == '-') right = Bracket(b.Ours); // "2-3" would be a subtraction
-    return Piece{Juxtapose(OursAs(a, Bind::Primary), right), Bind::Factor,
-                 PeerAs(a, PeerBind::Unary) + "*" + PeerAs(b, PeerBind::Unary), PeerBind::Term, v};
+    return Piece{Juxtapose(OursAs(a, Bind::Primary), right),
+                 Bind::Factor,
+                 PeerAs(a, PeerBind::Unary) + "*" + PeerAs(b, PeerBind::Unary),
+                 PeerBind::Term,
+                 v,
+                 a.Platform * b.Platform};
 }
 
 // "a^b": the exponent is one whole factor, so "2^3^2" is 2^9.
 std::optional<Piece> Power(const Piece& a, const Piece& b) {
     if (a.Value < 0 && b.Value != std::trunc(b.Value)) return std::nullopt;
     if (a.Value == 0 && b.Value < 0) return std::nullopt;
-    const double v = std::pow(a.Value, b.Value);
-    if (!Usable(v)) return std::nullopt;
-    return Piece{OursAs(a, Bind::Primary) + "^" + OursAs(b, Bind::Factor), Bind::Factor,
-                 PeerAs(a, PeerBind::Atom) + "^" + PeerAs(b, PeerBind::Atom), PeerBind::Power, v};
+    if (a.Platform < 0 && b.Platform != std::trunc(b.Platform)) return std::nullopt;
+    if (a.Platform == 0 && b.Platform < 0) return std::nullopt;
+    const double v = Rounded.Pow(a.Value, b.Value);
+    if (!Usable(Platform.Pow(a.Platform, b.Platform))) return std::nullopt;
+    return Piece{OursAs(a, Bind::Primary) + "^" + OursAs(b, Bind::Factor),
+                 Bind::Factor,
+                 PeerAs(a, PeerBind::Atom) + "^" + PeerAs(b, PeerBind::Atom),
+                 PeerBind::Power,
+                 v,
+                 Platform.Pow(a.Platform, b.Platform)};
 }
 
 Piece Negate(const Piece& x) {
@@ -128,31 +178,31 @@ Piece Negate(const Piece& x) {
     ours += OursAs(x, Bind::Factor);
     std::string peer(1, '-');
     peer += PeerAs(x, PeerBind::Atom);
-    return {ours, Bind::Factor, peer, PeerBind::Sum, -x.Value};
+    return {ours, Bind::Factor, peer, PeerBind::Sum, -x.Value, -x.Platform};
 }
 
 enum class Fn { Sin, Cos, Tan, Ln, Lg, Sr, Abs, Itan };
 constexpr std::array AllFns{Fn::Sin, Fn::Cos, Fn::Tan, Fn::Ln, Fn::Lg, Fn::Sr, Fn::Abs, Fn::Itan};
 
 // The function's value at x, or empty where the engine would fail.
-std::optional<double> FnValue(Fn f, double x) {
+std::optional<double> FnValue(Fn f, double x, const Maths& m) {
     switch (f) {
     case Fn::Sin:
-        return std::sin(x * DegreeFactor);
+        return m.Sin(x * DegreeFactor);
     case Fn::Cos:
-        return std::cos(x * DegreeFactor);
+        return m.Cos(x * DegreeFactor);
     case Fn::Tan:
-        return std::tan(x * DegreeFactor);
+        return m.Tan(x * DegreeFactor);
     case Fn::Ln:
-        return x > 0 ? std::optional(std::log(x)) : std::nullopt;
+        return x > 0 ? std::optional(m.Log(x)) : std::nullopt;
     case Fn::Lg:
-        return x > 0 ? std::optional(std::log(x) / std::log(10.0)) : std::nullopt;
+        return x > 0 ? std::optional(m.Log(x) / m.Log(10.0)) : std::nullopt;
     case Fn::Sr:
         return x >= 0 ? std::optional(std::sqrt(x)) : std::nullopt;
     case Fn::Abs:
         return std::fabs(x);
     case Fn::Itan:
-        return std::atan(x);
+        return m.Atan(x);
     }
     return std::nullopt;
 }
@@ -325,7 +375,8 @@ private:
             text = std::to_string(Below(100)) + "." + Digits(1 + Below(3));
         else
             text = "0.0" + Digits(1 + Below(2));
-        return {text, Bind::Primary, text, PeerBind::Atom, std::strtod(text.c_str(), nullptr)};
+        const double value = std::strtod(text.c_str(), nullptr);
+        return {text, Bind::Primary, text, PeerBind::Atom, value, value};
     }
 
     std::string Digits(int n) {
@@ -337,13 +388,14 @@ private:
 
     // muParser's own _pi is not the double nearest pi: the translation defines _PI and _E.
     Piece Constant() {
-        if (Chance(60)) return {"pi", Bind::Primary, "_PI", PeerBind::Atom, Pi};
-        return {"e", Bind::Primary, "_E", PeerBind::Atom, std::exp(1.0)};
+        if (Chance(60)) return {"pi", Bind::Primary, "_PI", PeerBind::Atom, Pi, Pi};
+        return {"e", Bind::Primary, "_E", PeerBind::Atom, std::numbers::e, std::numbers::e};
     }
 
     Piece SmallExponent() {
         const std::string text = Chance(80) ? std::to_string(2 + Below(2)) : "0.5";
-        return {text, Bind::Primary, text, PeerBind::Atom, std::strtod(text.c_str(), nullptr)};
+        const double value = std::strtod(text.c_str(), nullptr);
+        return {text, Bind::Primary, text, PeerBind::Atom, value, value};
     }
 
     // A function applied to x: a random one, or the next that is defined and usable at x.
@@ -351,12 +403,18 @@ private:
         const int first = Below(static_cast<int>(AllFns.size()));
         for (std::size_t i = 0; i < AllFns.size(); ++i) {
             const Fn f = AllFns[(static_cast<std::size_t>(first) + i) % AllFns.size()];
-            const std::optional<double> v = FnValue(f, x.Value);
-            if (!v || !Usable(*v)) continue;
+            const std::optional<double> v = FnValue(f, x.Value, Rounded);
+            const std::optional<double> platform = FnValue(f, x.Platform, Platform);
+            if (!v || !platform || !Usable(*platform)) continue;
             std::string arg = OursAs(x, Bind::Factor);
             const bool glued = arg.front() == '(' || (IsNumberChar(arg.front()) && Chance(30));
             auto [peer, peerLevel] = PeerCall(f, x);
-            return Piece{FnName(f) + (glued ? arg : " " + arg), Bind::Factor, peer, peerLevel, *v};
+            return Piece{FnName(f) + (glued ? arg : " " + arg),
+                         Bind::Factor,
+                         peer,
+                         peerLevel,
+                         *v,
+                         *platform};
         }
         return std::nullopt;
     }
@@ -402,6 +460,7 @@ CorpusClass MakeCorpus(const ClassPlan& plan) {
         text.Ours.assign(p.Ours.begin(), p.Ours.end()); // ASCII: one unit per byte
         text.Peer = p.Peer;
         text.Value = p.Value;
+        text.Platform = p.Platform;
         text.Depth = NestingOf(p.Ours);
         corpus.Bytes += text.Utf8.size();
         corpus.PeerBytes += text.Peer.size();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A deterministic generated corpus of expressions in the language's common subset, each with
-// its muParser translation and the value the generator computed for it. Does not call the
-// engine or muParser.
+// its muParser translation and the values the generator computed for it. Does not call the
+// engine (only its functions) or muParser.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,7 @@ struct CorpusText {
     std::string Utf8;    // the same text in UTF-8: its bytes are the corpus bytes
     std::string Peer;    // the muParser translation
     double Value = 0;    // the generator's own value, computed with the engine's operations
+    double Platform = 0; // the same with the platform's functions, as muParser computes
     int Depth = 0;       // deepest parenthesis nesting of the text
 };
 

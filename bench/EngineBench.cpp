@@ -3,8 +3,9 @@
 // reading the bytes alone. Every class is checked before it is timed, and every timed pass
 // must reproduce the checked results: a broken engine cannot look fast.
 //
-// calcsolver-bench [--check-only] [--reps N]
+// calcsolver-bench [--check-only] [--reps N] [--functions N]
 #include "Corpus.h"
+#include "FunctionCosts.h"
 #include "MuParserPeer.h"
 #include "Passes.h"
 
@@ -43,6 +44,7 @@ struct Row {
     const ClassCheck* Check;
     double Floor = 0; // median seconds of one pass
     double Ours = 0;
+    double Before = 0; // the engine with the platform's functions
     double Peer = 0;
 };
 
@@ -64,10 +66,10 @@ std::string LoadAverage() {
     return a + " " + b + " " + c;
 }
 
-// Times `reps` rounds of floor, engine and muParser passes, interleaved so that all three
-// meet the same machine. False when a timed pass computed anything other than the check.
+// Times `reps` rounds of floor, engine, engine before and muParser passes, interleaved so that
+// all four meet the same machine. False when a timed pass computed anything other than the check.
 bool TimeClass(Row& row, MuParserPeer& peer, int reps) {
-    std::vector<double> floor, ours, theirs;
+    std::vector<double> floor, ours, before, theirs;
     volatile std::uint64_t sink = 0;
     bool same = true;
     for (int rep = 0; rep < reps; ++rep) {
@@ -75,6 +77,8 @@ bool TimeClass(Row& row, MuParserPeer& peer, int reps) {
         Digest d;
         ours.push_back(Seconds([&] { d = RunOurs(*row.Corpus); }));
         same = same && d == row.Check->Ours;
+        before.push_back(Seconds([&] { d = RunBefore(*row.Corpus); }));
+        same = same && d == row.Check->Before;
         if (row.Check->PeerRan()) {
             theirs.push_back(Seconds([&] { d = RunPeer(*row.Corpus, peer); }));
             same = same && d == row.Check->Peer;
@@ -82,6 +86,7 @@ bool TimeClass(Row& row, MuParserPeer& peer, int reps) {
     }
     row.Floor = Median(floor);
     row.Ours = Median(ours);
+    row.Before = Median(before);
     row.Peer = theirs.empty() ? 0 : Median(theirs);
     return same;
 }
@@ -91,9 +96,10 @@ double MBps(std::size_t bytes, double seconds) {
 }
 
 void PrintTable(const std::vector<Row>& rows) {
-    std::printf("\n%-10s %6s %9s %7s %5s | %9s | %9s %11s %8s | %11s %11s %8s | %7s\n", "class",
-                "texts", "bytes", "mean", "depth", "floor ms", "ours ms", "expr/s", "MB/s",
-                "muParser ms", "expr/s", "MB/s", "ratio");
+    std::printf("\n%-10s %6s %9s %7s %5s | %9s | %9s %11s %8s | %11s %11s %8s | %7s | %9s "
+                "%7s\n",
+                "class", "texts", "bytes", "mean", "depth", "floor ms", "ours ms", "expr/s", "MB/s",
+                "muParser ms", "expr/s", "MB/s", "ratio", "before ms", "ratio");
     for (const Row& r : rows) {
         const auto texts = static_cast<double>(r.Corpus->Texts.size());
         std::printf("%-10s %6zu %9zu %7.1f %5d | %9.3f | %9.2f %11.0f %8.1f | ", r.Class->Plan.Name,
@@ -101,10 +107,12 @@ void PrintTable(const std::vector<Row>& rows) {
                     static_cast<double>(r.Corpus->Bytes) / texts, r.Corpus->MaxDepth, r.Floor * 1e3,
                     r.Ours * 1e3, texts / r.Ours, MBps(r.Corpus->Bytes, r.Ours));
         if (r.Peer > 0)
-            std::printf("%11.2f %11.0f %8.1f | %6.1fx\n", r.Peer * 1e3, texts / r.Peer,
-                        MBps(r.Corpus->Bytes, r.Peer), r.Peer / r.Ours);
+            std::printf("%11.2f %11.0f %8.1f | %6.1fx | %9.2f %6.1fx\n", r.Peer * 1e3,
+                        texts / r.Peer, MBps(r.Corpus->Bytes, r.Peer), r.Peer / r.Ours,
+                        r.Before * 1e3, r.Peer / r.Before);
         else
-            std::printf("%11s %11s %8s | %7s\n", "refused", "-", "-", "-");
+            std::printf("%11s %11s %8s | %7s | %9.2f %7s\n", "refused", "-", "-", "-",
+                        r.Before * 1e3, "-");
     }
 }
 
@@ -133,14 +141,17 @@ void PrintGoals(const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
     bool checkOnly = false;
     int reps = 5;
+    int functionCalls = 0; // > 0: the cost of each function alone, instead of the corpus
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--check-only")
             checkOnly = true;
         else if (arg == "--reps" && i + 1 < argc)
             reps = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--functions" && i + 1 < argc)
+            functionCalls = std::max(1, std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: %s [--check-only] [--reps N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--check-only] [--reps N] [--functions N]\n", argv[0]);
             return 2;
         }
     }
@@ -150,6 +161,10 @@ int main(int argc, char** argv) {
     std::printf("Engine benchmark: %s build, compiler %s, muParser %s\n", CALCSOLVER_BUILD_TYPE,
                 __VERSION__, peer.Version().c_str());
     std::printf("Load average before: %s\n", LoadAverage().c_str());
+    if (functionCalls > 0) {
+        PrintFunctionCosts(functionCalls);
+        return 0;
+    }
 
     std::vector<CorpusClass> corpora;
     std::vector<ClassCheck> checks;
@@ -163,9 +178,11 @@ int main(int argc, char** argv) {
         const bool ok = k.Passed(corpora.back().Texts.size());
         passed = passed && ok;
         std::printf("check %-10s %zu texts: engine %d failed, %d wrong, %d unlike muParser; "
-                    "muParser %d refused, %d wrong: %s\n",
+                    "engine before %d wrong; muParser %d refused, %d wrong: %s; %d results "
+                    "changed by correct rounding\n",
                     c.Plan.Name, corpora.back().Texts.size(), k.OursFailed, k.OursWrong,
-                    k.OursVsPeer, k.PeerRefused, k.PeerWrong, ok ? "ok" : "FAILED");
+                    k.OursVsPeer, k.BeforeWrong, k.PeerRefused, k.PeerWrong, ok ? "ok" : "FAILED",
+                    k.Corrected);
         std::fputs(k.Problems.c_str(), stdout);
     }
     if (!passed) {
@@ -184,7 +201,8 @@ int main(int argc, char** argv) {
         }
         rows.push_back(row);
     }
-    std::printf("\nMedian of %d passes per class; floor = one pass reading the UTF-8 bytes only.",
+    std::printf("\nMedian of %d passes per class; floor = one pass reading the UTF-8 bytes only; "
+                "before = the engine with the platform's functions, not correctly rounded.",
                 reps);
     PrintTable(rows);
     PrintGoals(rows);

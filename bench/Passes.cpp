@@ -51,15 +51,32 @@ void Digest::Add(double value) {
     ++Count;
 }
 
+namespace {
+
+std::optional<double> EvaluateOurs(const std::u16string& text) {
+    double result = 0;
+    // The by-value parameter copies the text: a fresh string per evaluation.
+    return modCalculate::EvaluateExpression(text, result) ? std::optional(result) : std::nullopt;
+}
+
+// Both engines run through the same loop, so that they are timed alike.
+template <typename Evaluate> Digest RunEngine(const CorpusClass& corpus, Evaluate evaluate) {
+    Digest digest;
+    for (const CorpusText& text : corpus.Texts)
+        if (const std::optional<double> result = evaluate(text.Ours)) digest.Add(*result);
+    return digest;
+}
+
+} // namespace
+
 Digest RunOurs(const CorpusClass& corpus) {
     modCalculate::Engine = {};
-    Digest digest;
-    for (const CorpusText& text : corpus.Texts) {
-        double result = 0;
-        // The by-value parameter copies the text: a fresh string per evaluation.
-        if (modCalculate::EvaluateExpression(text.Ours, result)) digest.Add(result);
-    }
-    return digest;
+    return RunEngine(corpus, EvaluateOurs);
+}
+
+Digest RunBefore(const CorpusClass& corpus) {
+    ResetBefore();
+    return RunEngine(corpus, EvaluateBefore);
 }
 
 Digest RunPeer(const CorpusClass& corpus, MuParserPeer& peer) {
@@ -79,16 +96,27 @@ std::uint64_t RunFloor(const CorpusClass& corpus) {
 
 bool ClassCheck::Passed(std::size_t texts) const {
     const bool peerConsistent = PeerRefused == 0 || PeerRefused == static_cast<int>(texts);
-    return OursFailed == 0 && OursWrong == 0 && OursVsPeer == 0 && PeerWrong == 0 && peerConsistent;
+    return OursFailed == 0 && OursWrong == 0 && OursVsPeer == 0 && PeerWrong == 0 &&
+           BeforeWrong == 0 && peerConsistent;
 }
 
 ClassCheck CheckClass(const CorpusClass& corpus, MuParserPeer& peer) {
     using modNumberText::RoundTo15Digits;
     modCalculate::Engine = {};
+    ResetBefore();
     ClassCheck check;
     for (std::size_t i = 0; i < corpus.Texts.size(); ++i) {
         const CorpusText& text = corpus.Texts[i];
         const double expected = RoundTo15Digits(text.Value);
+        const double expectedBefore = RoundTo15Digits(text.Platform);
+
+        const std::optional<double> before = EvaluateBefore(text.Ours);
+        if (before) check.Before.Add(*before);
+        if (!before || *before != expectedBefore)
+            Note(check, ++check.BeforeWrong, i, text,
+                 "engine before gave " + (before ? Exact(*before) : "an error") + ", expected " +
+                     Exact(expectedBefore));
+        if (expected != expectedBefore) ++check.Corrected;
 
         double ours = 0;
         const bool ok = modCalculate::EvaluateExpression(text.Ours, ours);
@@ -111,10 +139,10 @@ ClassCheck CheckClass(const CorpusClass& corpus, MuParserPeer& peer) {
         }
         check.Peer.Add(*theirs);
         const double theirsRounded = RoundTo15Digits(*theirs);
-        if (theirsRounded != expected)
+        if (theirsRounded != expectedBefore)
             Note(check, ++check.PeerWrong, i, text,
-                 "muParser gave " + Exact(theirsRounded) + ", expected " + Exact(expected));
-        if (ok && ours != theirsRounded)
+                 "muParser gave " + Exact(theirsRounded) + ", expected " + Exact(expectedBefore));
+        if (ok && ours != theirsRounded && expected == expectedBefore)
             Note(check, ++check.OursVsPeer, i, text,
                  "engine gave " + Exact(ours) + ", muParser " + Exact(theirsRounded));
     }

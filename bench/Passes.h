@@ -7,6 +7,7 @@
 #include "MuParserPeer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace bench {
@@ -24,6 +25,12 @@ struct Digest {
 // Every text through EvaluateExpression, each as a fresh std::u16string, in one engine.
 Digest RunOurs(const CorpusClass& corpus);
 
+// The same through the engine as it was before its functions were correctly rounded, and
+// that engine's entry and reset (BeforePass.cpp).
+Digest RunBefore(const CorpusClass& corpus);
+std::optional<double> EvaluateBefore(const std::u16string& text);
+void ResetBefore();
+
 // Every translation through one-shot SetExpr and Eval.
 Digest RunPeer(const CorpusClass& corpus, MuParserPeer& peer);
 
@@ -36,9 +43,12 @@ struct ClassCheck {
     int OursVsPeer = 0;   // the engine's value differs from muParser's
     int PeerRefused = 0;  // muParser threw
     int PeerWrong = 0;    // muParser's value differs from the generator's: a translation fault
+    int BeforeWrong = 0;  // the engine before differs from the generator's platform value
+    int Corrected = 0;    // correct rounding changes the shown result (ours differs from before)
     std::string Refusal;  // muParser's message for its last refusal
     std::string Problems; // the first few faults, one per line
     Digest Ours;
+    Digest Before;
     Digest Peer;
 
     // muParser must take all texts or none: a partial comparison would flatter either side.
@@ -47,7 +57,8 @@ struct ClassCheck {
 };
 
 // Compares, after rounding to 15 significant digits and exactly, the engine's result of every
-// text with the generator's value and with muParser's.
+// text with the generator's value, and the results of the engine before and of muParser with
+// the generator's platform value; ours and muParser's may differ only where those two values do.
 ClassCheck CheckClass(const CorpusClass& corpus, MuParserPeer& peer);
 
 } // namespace bench

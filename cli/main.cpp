@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // calcsolver-eval: evaluates expressions from the arguments or standard input, one output
 // line each, with one engine for the whole run. Knows nothing of the window.
+#include "Console.h"
 #include "EvalLine.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <sys/types.h>
+#include <vector>
 
 namespace {
 
@@ -55,43 +58,52 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// The next line of `in` without its line end ("\n", "\r\n" or a last "\r"), or nothing at the
+// end of the input. A line may hold any byte, NUL included.
+std::optional<std::string> ReadLine(std::FILE* in) {
+    std::string line;
+    int c = 0;
+    while ((c = std::getc(in)) != EOF && c != '\n')
+        line += static_cast<char>(c);
+    if (c == EOF && line.empty()) return std::nullopt;
+    if (line.ends_with('\r')) line.pop_back();
+    return line;
+}
+
+// Windows editors start a UTF-8 file with a byte-order mark; it is not part of the first line.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 int EvaluateStandardInput(bool& allSucceeded) {
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    ssize_t length = 0;
-    int status = EXIT_SUCCESS;
-    while ((length = getline(&buffer, &capacity, stdin)) >= 0) {
-        std::string_view line(buffer, static_cast<std::size_t>(length));
-        if (line.ends_with('\n')) line.remove_suffix(1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        const bool written = IsBlank(line) ? WriteOut("\n") : EvaluateAndPrint(line, allSucceeded);
-        if (!written) {
-            status = StreamFailure("write standard output");
-            break;
-        }
+    bool first = true;
+    while (std::optional<std::string> line = ReadLine(stdin)) {
+        std::string_view text = *line;
+        if (first && text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+        first = false;
+        const bool written = IsBlank(text) ? WriteOut("\n") : EvaluateAndPrint(text, allSucceeded);
+        if (!written) return StreamFailure("write standard output");
     }
-    if (status == EXIT_SUCCESS && std::ferror(stdin)) status = StreamFailure("read standard input");
-    std::free(buffer);
-    return status;
+    return std::ferror(stdin) ? StreamFailure("read standard input") : EXIT_SUCCESS;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    modCommandLine::UseBinaryStreams();
+    const std::vector<std::string> args = modCommandLine::Utf8Arguments(argc, argv);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
         return WriteOut(Usage) ? EXIT_SUCCESS : StreamFailure("write standard output");
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    if (args.size() == 1 && args[0] == "--version")
         return WriteOut("calcsolver-eval " CALCSOLVER_VERSION "\n")
                    ? EXIT_SUCCESS
                    : StreamFailure("write standard output");
 
     // A first "--" ends the options: every argument after it is an expression, even "-h";
     // with none after it, standard input is read.
-    const int first = argc > 1 && std::strcmp(argv[1], "--") == 0 ? 2 : 1;
+    const std::size_t first = !args.empty() && args[0] == "--" ? 1 : 0;
     bool allSucceeded = true;
-    if (first < argc) {
-        for (int i = first; i < argc; ++i)
-            if (!EvaluateAndPrint(argv[i], allSucceeded))
+    if (first < args.size()) {
+        for (std::size_t i = first; i < args.size(); ++i)
+            if (!EvaluateAndPrint(args[i], allSucceeded))
                 return StreamFailure("write standard output");
     } else if (const int status = EvaluateStandardInput(allSucceeded); status != EXIT_SUCCESS) {
         return status;

@@ -80,7 +80,7 @@ std::optional<double> Lg() {
 }
 
 // 2·atan(1), the form the inverse formulas use for a right angle.
-const double HalfPi = 2 * std::atan(1.0);
+const double HalfPi = 2 * rounded::Atan(1.0);
 
 double AbsOf(double x) {
     return std::fabs(x);
@@ -92,22 +92,22 @@ double LnOf(double x) {
     return Ln(x);
 }
 double CosOf(double x) {
-    return std::cos(x);
+    return rounded::Cos(x);
 }
 double CotOf(double x) {
-    return Div(1, std::tan(x));
+    return Div(1, rounded::Tan(x));
 }
 double CscOf(double x) {
-    return Div(1, std::sin(x));
+    return Div(1, rounded::Sin(x));
 }
 double SecOf(double x) {
-    return Div(1, std::cos(x));
+    return Div(1, rounded::Cos(x));
 }
 double SinOf(double x) {
-    return std::sin(x);
+    return rounded::Sin(x);
 }
 double TanOf(double x) {
-    return std::tan(x);
+    return rounded::Tan(x);
 }
 
 double HcscOf(double x) {
@@ -176,29 +176,29 @@ double IhtanOf(double x) {
 }
 
 double IcscOf(double x) {
-    const double angle = std::atan(Div(x, Sqrt(Sub(Mul(x, x), 1))));
+    const double angle = rounded::Atan(Div(x, Sqrt(Sub(Mul(x, x), 1))));
     return Add(angle, Mul(Sub(Sgn(x), 1), HalfPi));
 }
 
 double IcosOf(double x) {
-    return Add(std::atan(Div(-x, Sqrt(Sub(1, Mul(x, x))))), HalfPi);
+    return Add(rounded::Atan(Div(-x, Sqrt(Sub(1, Mul(x, x))))), HalfPi);
 }
 
 double IcotOf(double x) {
-    return Add(std::atan(x), HalfPi);
+    return Add(rounded::Atan(x), HalfPi);
 }
 
 double IsecOf(double x) {
-    const double angle = std::atan(Div(x, Sqrt(Sub(Mul(x, x), 1))));
+    const double angle = rounded::Atan(Div(x, Sqrt(Sub(Mul(x, x), 1))));
     return Add(angle, Mul(Sgn(Sub(x, 1)), HalfPi));
 }
 
 double IsinOf(double x) {
-    return std::atan(Div(x, Sqrt(Sub(1, Mul(x, x)))));
+    return rounded::Atan(Div(x, Sqrt(Sub(1, Mul(x, x)))));
 }
 
 double ItanOf(double x) {
-    return std::atan(x);
+    return rounded::Atan(x);
 }
 
 struct Builtin {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EngineState.h"
+#include "RoundedMath.h"
 
 #include <cmath>
 #include <cstdint>
@@ -35,16 +36,16 @@ inline double Div(double a, double b) {
 inline double Pow(double base, double exponent) {
     if (base == 0 && exponent < 0) throw CalcErr::DivisionByZero;
     if (base < 0 && exponent != std::trunc(exponent)) throw CalcErr::InvalidArgument;
-    return Finite(std::pow(base, exponent));
+    return Finite(rounded::Pow(base, exponent));
 }
 
 inline double Exp(double x) {
-    return Finite(std::exp(x));
+    return Finite(rounded::Exp(x));
 }
 
 inline double Ln(double x) {
     if (!(x > 0)) throw CalcErr::InvalidArgument;
-    return std::log(x);
+    return rounded::Log(x);
 }
 
 inline double Sqrt(double x) {

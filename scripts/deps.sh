@@ -7,7 +7,7 @@
 set -euo pipefail
 
 run=(
-    cmake ninja-build g++ qt6-base-dev libgl-dev
+    cmake ninja-build g++ qt6-base-dev libgl-dev libmpfr-dev
     qt6-translations-l10n fonts-wqy-microhei
 )
 package=("${run[@]}" dpkg-dev file)

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,6 +27,18 @@ void Paint(QWidget& widget, Colours colours) {
     widget.setPalette(palette);
 }
 
+// An X11 clipboard that nobody owns hands over data with no format at all, and Qt 6.4's
+// box crashes pasting it (Ctrl+V right after login): such a paste inserts nothing.
+class FormulaTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source && !source->formats().isEmpty()) QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
 template <class W> W* Place(W* widget, const Look& look) {
     widget->setObjectName(look.Name);
     widget->setGeometry(TwipsToPixels(look.Left), TwipsToPixels(look.Top),
@@ -38,7 +51,7 @@ template <class W> W* Place(W* widget, const Look& look) {
 } // namespace
 
 TextBox NewTextBox(AnyControl container, const Look& look) {
-    auto* box = new QPlainTextEdit(container.Widget);
+    auto* box = new FormulaTextEdit(container.Widget);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
     return {Place(box, look)};

@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The command-line evaluator as a script sees it: the built binary behind real pipes.
 #include "EvalLine.h"
+#include "EvalProcess.h"
 #include "modCalculate.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <set>
@@ -20,121 +14,11 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
+using clitest::EvalProcess;
+
 const std::string HelpLine = "help: " + modCommandLine::LanguageSummary() + "\n";
-
-// One run of calcsolver-eval with pipes on standard input and output.
-class EvalProcess {
-public:
-    // `stdinPath`/`stdoutPath` replace a pipe with a file opened on that path.
-    explicit EvalProcess(const std::vector<std::string>& args, const char* stdinPath = nullptr,
-                         const char* stdoutPath = nullptr) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) ADD_FAILURE() << "pipe failed";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (stdinPath)
-            posix_spawn_file_actions_addopen(&actions, 0, stdinPath, O_RDONLY, 0);
-        else
-            posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        if (stdoutPath)
-            posix_spawn_file_actions_addopen(&actions, 1, stdoutPath, O_WRONLY, 0);
-        else
-            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        for (const int fd : {in[0], in[1], out[0], out[1]})
-            posix_spawn_file_actions_addclose(&actions, fd);
-
-        std::vector<char*> argv{const_cast<char*>(CALCSOLVER_EVAL_PATH)};
-        for (const auto& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        // The program starts with SIGPIPE at its default, as from a shell.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGPIPE);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        if (posix_spawn(&pid_, CALCSOLVER_EVAL_PATH, &actions, &attributes, argv.data(), environ) !=
-            0)
-            ADD_FAILURE() << "cannot start " << CALCSOLVER_EVAL_PATH;
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        input_ = in[1];
-        output_ = out[0];
-    }
-
-    ~EvalProcess() {
-        CloseInput();
-        if (output_ >= 0) close(output_);
-        if (pid_ > 0) Wait();
-    }
-
-    void Write(std::string_view text) {
-        while (!text.empty()) {
-            const ssize_t n = write(input_, text.data(), text.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return; // the program stopped reading; its output tells the rest
-            text.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
-
-    void CloseInput() {
-        if (input_ >= 0) close(input_);
-        input_ = -1;
-    }
-
-    // The next output line, or nothing when none arrives within the timeout or output ends.
-    std::optional<std::string> ReadLine(int timeoutMs = 10000) {
-        for (;;) {
-            if (const auto end = pending_.find('\n'); end != std::string::npos) {
-                std::string line = pending_.substr(0, end + 1);
-                pending_.erase(0, end + 1);
-                return line;
-            }
-            pollfd fd{output_, POLLIN, 0};
-            if (poll(&fd, 1, timeoutMs) <= 0) return std::nullopt;
-            char buffer[4096];
-            const ssize_t n = read(output_, buffer, sizeof buffer);
-            if (n <= 0) return std::nullopt;
-            pending_.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-
-    std::string ReadAll() {
-        std::string all = std::move(pending_);
-        pending_.clear();
-        char buffer[65536];
-        ssize_t n = 0;
-        while ((n = read(output_, buffer, sizeof buffer)) != 0) {
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
-            all.append(buffer, static_cast<std::size_t>(n));
-        }
-        return all;
-    }
-
-    // The exit status, or -1 when the program did not exit normally.
-    int Wait() {
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
-    std::string pending_;
-};
 
 struct RunResult {
     std::string output;
@@ -159,8 +43,12 @@ RunResult RunLines(const std::string& input) {
 
 class EvalCli : public ::testing::Test {
 protected:
+#ifndef _WIN32
     // A writer to a closed pipe must see EPIPE, not die of SIGPIPE.
-    static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
+    static void SetUpTestSuite() {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+#endif
 };
 
 TEST_F(EvalCli, ArgumentsPrintOneLineEachInOrder) {
@@ -242,6 +130,20 @@ TEST_F(EvalCli, LineEndsAndEmptyLines) {
         {"CR alone is an empty line", "\r\n", "\n"},
         {"a blank line is not evaluated", "2+3\n\nans*2\n", "5\n\n10\n"},
         {"blanks around an expression", " \t1+1\n", "error: Calculation Error\n"},
+        {"byte-order mark at the start",
+         "\xEF\xBB\xBF"
+         "1+2\r\n2*3\n",
+         "3\n6\n"},
+        {"byte-order mark alone", "\xEF\xBB\xBF\n2\n", "\n2\n"},
+        {"byte-order mark later is a character",
+         "1\n\xEF\xBB\xBF"
+         "2\n",
+         "1\nerror: Calculation Error\n"},
+        {"second byte-order mark is a character",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "2\n",
+         "error: Calculation Error\n"},
+        {"Ctrl+Z is a character, not the end", "1\x1A\n2\n", "error: Calculation Error\n2\n"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(RunLines(row.input).output, row.output) << row.name;
@@ -257,6 +159,15 @@ TEST_F(EvalCli, InvalidUtf8IsRefusedLikeAnyForeignCharacter) {
 
     EXPECT_EQ(RunEval({"1+\xF4\x90\x80\x80", "\xF0\x9F\x98\x80", "2*2"}).output,
               "error: Calculation Error\nerror: Calculation Error\n4\n");
+}
+
+// Windows hands main() its arguments in the code page, where "１" (fullwidth) may become "1";
+// the engine must see the characters that were typed, and refuse them.
+TEST_F(EvalCli, ArgumentsArriveAsTyped) {
+    EXPECT_EQ(RunEval({"\xEF\xBC\x91+\xEF\xBC\x91", "\xE8\xAE\xA1", "2*2"}).output,
+              "error: Calculation Error\nerror: Calculation Error\n4\n");
+    // Blanks stay inside their argument.
+    EXPECT_EQ(RunEval({"2 3", " 1 + 1"}).output, "6\n2\n");
 }
 
 TEST_F(EvalCli, ArgumentsStartingWithMinusAreExpressions) {
@@ -321,6 +232,9 @@ TEST_F(EvalCli, LongLinesArePassedWhole) {
 }
 
 // Results that cannot be delivered or input that cannot be read must not end in success.
+// Linux only: Windows has no device that refuses every write as /dev/full does, and opens no
+// folder as a file.
+#ifndef _WIN32
 TEST_F(EvalCli, StreamFailuresExitWithTwo) {
     {
         EvalProcess process({"1+1"}, nullptr, "/dev/full");
@@ -332,6 +246,7 @@ TEST_F(EvalCli, StreamFailuresExitWithTwo) {
         EXPECT_EQ(process.Wait(), 2);
     }
 }
+#endif
 
 TEST(LanguageSummary, NamesEveryOperatorConstantFunctionAndKeyword) {
     const std::string summary = modCommandLine::LanguageSummary();

@@ -66,8 +66,11 @@ def run(path):
         xdotool("key", "alt+g")
         expect_layout(calc, 496, True, screen)
 
-        print("typing a formula and Enter")
+        print("Ctrl+V with nothing on the clipboard pastes nothing")
         click(calc.control("公式", "text"))
+        xdotool("key", "ctrl+v")
+
+        print("typing a formula and Enter")
         type_keys("1+2")
         expect_text(calc, "公式", "1+2")
         xdotool("key", "Return")
