@@ -7,8 +7,9 @@
 
 namespace modCommandLine {
 
-// What "help" prints after "help: ": the whole language on one line.
-extern const std::string_view LanguageSummary;
+// What "help" prints after "help: ": the whole language on one line, the built-in names
+// as the engine knows them.
+const std::string& LanguageSummary();
 
 struct LineResult {
     std::string line; // without the line end

@@ -3,6 +3,7 @@
 // formula mode, records it. Does not parse or compute: the engine does.
 #include "frmCalcSolver.h"
 
+#include "DisplayValue.h"
 #include "MessageTexts.h"
 #include "TextScan.h"
 #include "modCalculate.h"
@@ -66,11 +67,11 @@ void frmCalcSolver::Calculate() {
         host::MsgBox(msg::CalcError, host::MsgButtons::OK, host::MsgIcon::Information);
     }
     v.ResultShown = true;
-    v.Expression.clear();
+    ClearExpression();
     // Scientific mode goes on from the number shown, the result or what stood before a failure.
     if (v.IsScientific) TakeShownValue();
 }
 
 void frmCalcSolver::ShowResult() {
-    Controls.KxEdit.SetValue(Vars.LastResult);
+    modDisplayValue::ShowNumber(Controls.KxEdit, Vars.LastResult);
 }

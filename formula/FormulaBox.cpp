@@ -4,19 +4,16 @@
 // the text itself: caret movement, deletion and paste are the box's own.
 #include "frmCalcSolver.h"
 
+#include "KeyCodes.h"
 #include "MessageTexts.h"
 #include "NumberText.h"
 
-namespace {
-
-constexpr std::int16_t Enter = 13;
-
 // Backspace, Enter, Ctrl+V (paste), ( ) * + - . / 0-9 ^.
-bool IsAcceptedCharacter(std::int16_t code) {
+bool frmCalcSolver::IsFormulaCharacter(std::int16_t code) {
     switch (code) {
-    case 8:
-    case Enter:
-    case 22:
+    case charcode::Backspace:
+    case charcode::Enter:
+    case charcode::Paste:
     case u'(':
     case u')':
     case u'*':
@@ -31,28 +28,24 @@ bool IsAcceptedCharacter(std::int16_t code) {
     }
 }
 
-} // namespace
-
-// Every write of the box, by the user or the program, also while it is hidden.
+// Every write of the box, by the user or the program, also while it is hidden. Expression
+// becomes the box's text as a whole, which ends no number of the display's.
 void frmCalcSolver::GsEdit_Change() {
     Vars.Expression = Controls.GsEdit.Text();
+    Vars.Operand.End();
 }
 
 // Enter, main or numeric keypad and with any shift state, calculates; no line break follows.
 void frmCalcSolver::GsEdit_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) {
-    if (KeyCode != Enter) return;
+    if (KeyCode != vkey::Enter) return;
     KeyCode = 0;
     Calculate();
 }
 
-bool frmCalcSolver::GsEdit_Accepts(std::int16_t KeyAscii) {
-    return IsAcceptedCharacter(KeyAscii);
-}
-
 void frmCalcSolver::GsEdit_KeyPress(std::int16_t& KeyAscii) {
-    if (IsAcceptedCharacter(KeyAscii)) {
+    if (IsFormulaCharacter(KeyAscii)) {
         // The key-down of the same Enter has already calculated.
-        if (KeyAscii == Enter) KeyAscii = 0;
+        if (KeyAscii == charcode::Enter) KeyAscii = 0;
         return;
     }
     // Dropped before the message, so the box never holds a refused typed character.

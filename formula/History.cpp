@@ -4,10 +4,22 @@
 // row.
 #include "frmCalcSolver.h"
 
+#include "Design.h"
 #include "NumberText.h"
 
 #include <cmath>
 #include <limits>
+
+namespace {
+
+using design::HistoryColumn;
+
+// Where the grid keeps a column, found by its key as the design names it.
+int ColumnOf(const host::Grid& grid, HistoryColumn column) {
+    return grid.ColIndex(design::ColumnKey(column));
+}
+
+} // namespace
 
 void frmCalcSolver::AppendHistoryRow() {
     auto& v = Vars;
@@ -17,10 +29,10 @@ void frmCalcSolver::AppendHistoryRow() {
     if (v.HistoryCount == std::numeric_limits<std::int16_t>::max()) return;
     v.HistoryCount = std::int16_t(v.HistoryCount + 1);
     grid.AddItem(QString());
-    grid.SetTextMatrix(v.HistoryCount, grid.ColIndex(QStringLiteral("id")),
+    grid.SetTextMatrix(v.HistoryCount, ColumnOf(grid, HistoryColumn::Number),
                        QString::number(v.HistoryCount));
-    grid.SetTextMatrix(v.HistoryCount, grid.ColIndex(QStringLiteral("jss")), v.Expression);
-    grid.SetTextMatrix(v.HistoryCount, grid.ColIndex(QStringLiteral("jg")),
+    grid.SetTextMatrix(v.HistoryCount, ColumnOf(grid, HistoryColumn::Expression), v.Expression);
+    grid.SetTextMatrix(v.HistoryCount, ColumnOf(grid, HistoryColumn::Result),
                        Controls.KxEdit.Value());
     grid.SetRow(v.HistoryCount);
     grid.ShowCell(grid.Row(), 1);
@@ -33,8 +45,8 @@ void frmCalcSolver::JsTable_DblClick() {
     auto& grid = c.JsTable;
     if (grid.Rows() == 1) return;
     const int row = grid.Row();
-    c.GsEdit.SetText(grid.TextMatrix(row, grid.ColIndex(QStringLiteral("jss"))));
-    c.KxEdit.SetValue(grid.TextMatrix(row, grid.ColIndex(QStringLiteral("jg"))));
+    c.GsEdit.SetText(grid.TextMatrix(row, ColumnOf(grid, HistoryColumn::Expression)));
+    c.KxEdit.SetValue(grid.TextMatrix(row, ColumnOf(grid, HistoryColumn::Result)));
     const double value = modNumberText::LeadingNumberValue(c.KxEdit.Value().toStdU16String());
     // A text beyond the double range reads as an infinity, which no calculation could use.
     v.LastResult = std::isfinite(value) ? value : 0;
@@ -50,9 +62,9 @@ host::MenuItems frmCalcSolver::JsTable_ContextMenu(int Row) {
         return [text] { host::CopyText(text); };
     };
     const QString expression =
-        hasRow ? grid.TextMatrix(Row, grid.ColIndex(QStringLiteral("jss"))) : QString();
+        hasRow ? grid.TextMatrix(Row, ColumnOf(grid, HistoryColumn::Expression)) : QString();
     const QString result =
-        hasRow ? grid.TextMatrix(Row, grid.ColIndex(QStringLiteral("jg"))) : QString();
+        hasRow ? grid.TextMatrix(Row, ColumnOf(grid, HistoryColumn::Result)) : QString();
     return {{QStringLiteral("复制计算式"), copy(expression)},
             {QStringLiteral("复制结果"), copy(result)},
             {QStringLiteral("复制整行"), copy(expression + QStringLiteral(" = ") + result)}};

@@ -4,6 +4,8 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
+#include "DisplayValue.h"
+#include "KeyCodes.h"
 #include "MessageTexts.h"
 #include "NumberText.h"
 
@@ -50,38 +52,37 @@ void BackScientific(frmCalcSolver& w) {
     auto& v = w.Vars;
     auto& display = w.Controls.KxEdit;
     const QString shown = display.Value();
-    const QString pending = w.PendingPart();
-    if (pending.size() < v.Expression.size()) {
-        if (!v.OperandTyped) return;
+    if (v.Operand.Pending(v.Expression).size() < v.Expression.size()) {
+        if (!v.Operand.Typed()) return;
         const QString kept = shown.size() > 1 ? shown.chopped(1) : QStringLiteral("0");
         display.SetValue(kept);
-        v.Expression = pending + kept;
-        v.OperandLength = kept.size();
+        v.Operand.Enter(v.Expression, kept);
         return;
     }
     if (v.Expression.isEmpty()) {
-        display.SetValue(0);
+        modDisplayValue::ShowZero(display);
         return;
     }
     const QChar taken = v.Expression.back();
     v.Expression.chop(1);
     if (taken == u'(') {
         // The display shows the "(" after the number typed before it, or alone.
-        QString kept = shown.endsWith(u'(') ? shown.chopped(1) : QString();
+        const QString kept = shown.endsWith(u'(') ? shown.chopped(1) : QString();
         if (kept.isEmpty()) {
-            kept = QStringLiteral("0");
-            v.Expression += kept;
+            v.Operand.Enter(v.Expression, QStringLiteral("0"));
+            modDisplayValue::ShowZero(display);
+        } else {
+            v.Operand.Resume(kept.size(), true);
+            display.SetValue(kept);
         }
-        display.SetValue(kept);
-        v.OperandLength = kept.size();
-        v.OperandTyped = true;
         v.ResultShown = false;
         return;
     }
     if (v.Expression.isEmpty() || EndsPending(v.Expression)) return;
-    const auto operand = v.OperandTyped ? std::optional(shown) : modDisplayText::OperandText(shown);
-    v.OperandLength = operand ? operand->size() : 0;
-    v.ResultShown = !v.OperandTyped;
+    const bool typed = v.Operand.Typed();
+    const auto operand = typed ? std::optional(shown) : modDisplayText::OperandText(shown);
+    v.Operand.Resume(operand ? operand->size() : 0, typed);
+    v.ResultShown = !typed;
 }
 
 } // namespace
@@ -96,7 +97,7 @@ void frmCalcSolver::AppendEntry(const QString& piece) {
     // An operator goes into Expression only: the display keeps the operand before it.
     if (IsOperator(piece)) {
         v.Expression += piece;
-        v.OperandLength = 0;
+        v.Operand.End();
         return;
     }
     const QString shown = display.Value();
@@ -106,13 +107,10 @@ void frmCalcSolver::AppendEntry(const QString& piece) {
     if (entered.size() > modDisplayText::LongestDisplay) return;
     display.SetValue(entered);
     // What the display shows is the operand: a new number takes the old one's place.
-    v.Expression = PendingPart() + entered;
-    if (piece == u"(") {
-        v.OperandLength = 0; // "(" ends the pending part; the display keeps it as typed
-    } else {
-        v.OperandLength = entered.size();
-        v.OperandTyped = true;
-    }
+    if (piece == u"(")
+        v.Operand.EndWith(v.Expression, entered); // the display keeps the "(" as typed
+    else
+        v.Operand.Enter(v.Expression, entered);
 }
 
 void frmCalcSolver::KxEdit_GotFocus() {
@@ -131,13 +129,14 @@ void frmCalcSolver::KxEdit_KeyPress(std::int16_t& KeyAscii) {
         v.ResultShown = true;
     } else if (c == u')') {
         v.Expression += typed;
+        v.Operand.End();
         if (v.IsScientific) Calculate();
     } else if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^') {
         AppendEntry(typed);
         v.ResultShown = true;
-    } else if (c == u'=' || c == 13) {
+    } else if (c == u'=' || KeyAscii == charcode::Enter) {
         Calculate();
-    } else if (c == 8) {
+    } else if (KeyAscii == charcode::Backspace) {
         if (v.IsScientific) BackBtn_Click();
     } else {
         // The decimal point lands here too: on the display only the "." key enters it.
@@ -147,10 +146,9 @@ void frmCalcSolver::KxEdit_KeyPress(std::int16_t& KeyAscii) {
 }
 
 void frmCalcSolver::KxEdit_KeyUp(std::int16_t& KeyCode, std::int16_t) {
-    constexpr std::int16_t deleteKey = 46;
-    if (KeyCode != deleteKey || !Vars.IsScientific) return;
-    Vars.Expression.clear();
-    Controls.KxEdit.SetValue(0);
+    if (KeyCode != vkey::Delete || !Vars.IsScientific) return;
+    ClearExpression();
+    modDisplayValue::ShowZero(Controls.KxEdit);
 }
 
 // The display's only menu item copies the text shown; nothing in the menu edits it.
@@ -175,8 +173,8 @@ void frmCalcSolver::BackBtn_Click() {
 
 void frmCalcSolver::CEBtn_Click() {
     Controls.GsEdit.SetText(QString());
-    Controls.KxEdit.SetValue(0);
-    Vars.Expression.clear();
+    modDisplayValue::ShowZero(Controls.KxEdit);
+    ClearExpression();
 }
 
 // A display that is not one finite number as a whole ("." or "(" alone, "1E+" after Back,

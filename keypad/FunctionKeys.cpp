@@ -8,48 +8,62 @@
 #include "MessageTexts.h"
 #include "modCalculate.h"
 
-#include <array>
-
 namespace {
 
+using modKeys::FunctionKey;
+
 // The texts joined around the source text s, per mode: before + s + after.
-struct FunctionKey {
+struct Texts {
     const char16_t* ScientificBefore;
     const char16_t* ScientificAfter;
     const char16_t* FormulaBefore;
     const char16_t* FormulaAfter;
 };
 
-constexpr std::int16_t PowerKey = 11; // "x^y": no text of its own in scientific mode
-
-constexpr std::array<FunctionKey, 12> Keys = {{
-    {u"", u"!", u"", u"!"},           // n!
-    {u"ln(", u")", u"", u"ln("},      // Ln
-    {u"1/", u"", u"1/", u""},         // 1/x
-    {u"lg(", u")", u"", u"lg("},      // Lg
-    {u"sin(", u")", u"", u"sin("},    // Sin
-    {u"cos(", u")", u"", u"cos("},    // Cos
-    {u"tan(", u")", u"", u"tan("},    // Tan
-    {u"cot(", u")", u"", u"cot("},    // Cot
-    {u"", u"^3", u"", u"^3"},         // x^3
-    {u"", u"^2", u"", u"^2"},         // x^2
-    {u"", u"^(1/2)", u"", u"^(1/2)"}, // sqrt
-    {u"", u"", u"", u"^"},            // x^y
-}};
+constexpr Texts TextsOf(FunctionKey key) {
+    switch (key) {
+    case FunctionKey::Factorial:
+        return {u"", u"!", u"", u"!"};
+    case FunctionKey::Ln:
+        return {u"ln(", u")", u"", u"ln("};
+    case FunctionKey::Reciprocal:
+        return {u"1/", u"", u"1/", u""};
+    case FunctionKey::Lg:
+        return {u"lg(", u")", u"", u"lg("};
+    case FunctionKey::Sin:
+        return {u"sin(", u")", u"", u"sin("};
+    case FunctionKey::Cos:
+        return {u"cos(", u")", u"", u"cos("};
+    case FunctionKey::Tan:
+        return {u"tan(", u")", u"", u"tan("};
+    case FunctionKey::Cot:
+        return {u"cot(", u")", u"", u"cot("};
+    case FunctionKey::Cube:
+        return {u"", u"^3", u"", u"^3"};
+    case FunctionKey::Square:
+        return {u"", u"^2", u"", u"^2"};
+    case FunctionKey::Sqrt:
+        return {u"", u"^(1/2)", u"", u"^(1/2)"};
+    case FunctionKey::Power: // no text of its own in scientific mode
+        return {u"", u"", u"", u"^"};
+    }
+    return {u"", u"", u"", u""};
+}
 
 } // namespace
 
 void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
     auto& v = Vars;
-    if (Index < 0 || Index >= static_cast<std::int16_t>(Keys.size())) return;
-    const FunctionKey& key = Keys[Index];
+    const auto key = modKeys::At<FunctionKey>(Index);
+    if (!key) return;
+    const Texts texts = TextsOf(*key);
     if (!v.IsScientific) {
-        v.Expression = QString::fromUtf16(key.FormulaBefore) + Controls.GsEdit.Text() +
-                       QString::fromUtf16(key.FormulaAfter);
+        v.Expression = QString::fromUtf16(texts.FormulaBefore) + Controls.GsEdit.Text() +
+                       QString::fromUtf16(texts.FormulaAfter);
         Controls.GsEdit.SetText(v.Expression);
         return;
     }
-    if (Index == PowerKey) {
+    if (*key == FunctionKey::Power) {
         AppendEntry(QStringLiteral("^"));
         v.ResultShown = true;
         return;
@@ -57,13 +71,13 @@ void frmCalcSolver::PushButton2_Click(std::int16_t Index) {
     const auto operand = modDisplayText::OperandText(Controls.KxEdit.Value());
     v.LastStatus = false;
     if (operand) {
-        const QString t = QString::fromUtf16(key.ScientificBefore) + *operand +
-                          QString::fromUtf16(key.ScientificAfter);
+        const QString t = QString::fromUtf16(texts.ScientificBefore) + *operand +
+                          QString::fromUtf16(texts.ScientificAfter);
         v.LastStatus = modCalculate::EvaluateExpression(t.toStdU16String(), v.LastResult);
     }
     if (v.LastStatus) {
         ShowResult();
-        v.Expression.clear(); // the pending calculation goes: the result is the whole of it
+        ClearExpression(); // the pending calculation goes: the result is the whole of it
         TakeShownValue();
     } else if (!v.Expression.isEmpty()) {
         host::MsgBox(msg::CalcError, host::MsgButtons::OK, host::MsgIcon::Information);

@@ -5,34 +5,37 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
+#include "DisplayValue.h"
 
 #include <cmath>
 
 void frmCalcSolver::PushButton1_Click(std::int16_t Index) {
+    using modKeys::MemoryKey;
     auto& v = Vars;
     auto& display = Controls.KxEdit;
-    switch (Index) {
-    case 0: // MC
+    const auto key = modKeys::At<MemoryKey>(Index);
+    if (!key) return;
+    switch (*key) {
+    case MemoryKey::MC:
         v.MemoryValue = 0;
-        display.SetValue(0);
-        v.Expression.clear();
+        modDisplayValue::ShowZero(display);
+        ClearExpression();
         break;
-    case 1: // MR
-        display.SetValue(v.MemoryValue);
-        v.Expression.clear(); // the pending calculation goes: the memory is the whole of it
+    case MemoryKey::MR:
+        modDisplayValue::ShowNumber(display, v.MemoryValue);
+        ClearExpression(); // the pending calculation goes: the memory is the whole of it
         if (v.IsScientific) TakeShownValue();
         break;
-    case 2:   // M-
-    case 3: { // M+
+    case MemoryKey::MMinus:
+    case MemoryKey::MPlus: {
         const double shown = modDisplayText::LeadingValue(display.Value());
-        const double value = Index == 3 ? shown + v.MemoryValue : shown - v.MemoryValue;
+        const double value =
+            *key == MemoryKey::MPlus ? shown + v.MemoryValue : shown - v.MemoryValue;
         // Beyond the double range there is no number to show: the display stays as it is.
         if (!std::isfinite(value)) break;
-        display.SetValue(value);
+        modDisplayValue::ShowNumber(display, value);
         if (v.IsScientific) TakeShownValue(); // in place of the operand; the pending part stays
         break;
     }
-    default:
-        break;
     }
 }

@@ -5,43 +5,42 @@
 #include "frmCalcSolver.h"
 
 #include "DisplayText.h"
+#include "DisplayValue.h"
 #include "modCalculate.h"
 
-#include <array>
-
 namespace {
-
-constexpr std::array<const char16_t*, 8> Captions = {u"(", u"+", u"*", u"pi",
-                                                     u")", u"-", u"/", u"."};
 
 // Scientific mode: pi goes on the display, and into Expression in place of the operand.
 void EnterPi(frmCalcSolver& w) {
     auto& v = w.Vars;
     v.LastStatus = modCalculate::EvaluateExpression(u"pi", v.LastResult);
-    w.Controls.KxEdit.SetValue(v.LastResult);
+    modDisplayValue::ShowNumber(w.Controls.KxEdit, v.LastResult);
     w.TakeShownValue();
 }
 
 } // namespace
 
 void frmCalcSolver::PushButton3_Click(std::int16_t Index) {
+    using modKeys::OperatorKey;
     auto& v = Vars;
-    if (Index < 0 || Index >= static_cast<std::int16_t>(Captions.size())) return;
-    const QString caption = QString::fromUtf16(Captions[Index]);
+    const auto key = modKeys::At<OperatorKey>(Index);
+    if (!key) return;
+    const QString caption = modKeys::EntryOf(*key);
     if (!v.IsScientific) v.Expression = Controls.GsEdit.Text();
-    switch (Index) {
-    case 3: // pi
+    switch (*key) {
+    case OperatorKey::Pi:
         if (v.IsScientific)
             EnterPi(*this);
         else
             v.Expression += caption;
         v.ResultShown = true;
         break;
-    case 4: // ")"
+    case OperatorKey::Close:
         v.Expression += caption;
+        v.Operand.End();
         if (v.IsScientific) Calculate();
         break;
-    case 7: // "."
+    case OperatorKey::Point:
         if (v.IsScientific) {
             // One point per operand; a display too long for the 16-bit scan gets none.
             const auto found = modDisplayText::ScanFor(v.ScanIndex, Controls.KxEdit.Value(), u'.');
@@ -50,7 +49,11 @@ void frmCalcSolver::PushButton3_Click(std::int16_t Index) {
         }
         AppendEntry(caption);
         break;
-    default: // "(", "+", "*", "-", "/"
+    case OperatorKey::Open:
+    case OperatorKey::Plus:
+    case OperatorKey::Times:
+    case OperatorKey::Minus:
+    case OperatorKey::Divide:
         AppendEntry(caption);
         v.ResultShown = true;
         break;

@@ -3,7 +3,10 @@
 // bindings live. The checks at the end of the tables hold while the design compiles.
 #include "Design.h"
 
+#include "Keys.h"
+
 #include <array>
+#include <type_traits>
 
 namespace design {
 namespace {
@@ -11,8 +14,7 @@ namespace {
 using enum Colours;
 using C = CalcControls;
 using F = frmCalcSolver;
-
-const WindowSettings window{u"计算器", 7980};
+using modKeys::DigitKey, modKeys::FunctionKey, modKeys::MemoryKey, modKeys::OperatorKey;
 
 // Keys stand on a grid of columns at Left 120, 900, 1680 and rows at Top 240, 780, 1320,
 // 1860; a key is 675 x 450 unless its row says otherwise.
@@ -24,44 +26,45 @@ template <auto array> constexpr std::span<host::Button> Elements(CalcControls& c
     return controls.*array;
 }
 
-// A control array: push buttons in one group box that share a design name and a handler.
-struct KeyArray {
+// A control array: push buttons in one group box that share a design name and a handler;
+// `Id` names its keys (Keys.h).
+template <class Id> struct KeyArray {
     std::u16string_view Name;
     std::u16string_view Group;
     ArrayButtonBinding Binding;
 };
 
-constexpr KeyArray memoryKeys{
+constexpr KeyArray<MemoryKey> memoryKeys{
     u"PushButton1", u"GroupBox1", {Elements<&C::PushButton1>, &F::PushButton1_Click}};
-constexpr KeyArray functionKeys{
+constexpr KeyArray<FunctionKey> functionKeys{
     u"PushButton2", u"GroupBox2", {Elements<&C::PushButton2>, &F::PushButton2_Click}};
-constexpr KeyArray operatorKeys{
+constexpr KeyArray<OperatorKey> operatorKeys{
     u"PushButton3", u"GroupBox3", {Elements<&C::PushButton3>, &F::PushButton3_Click}};
-constexpr KeyArray digitKeys{
+constexpr KeyArray<DigitKey> digitKeys{
     u"PushButton4", u"GroupBox4", {Elements<&C::PushButton4>, &F::PushButton4_Click}};
 
-// `spoken` is the key's accessible name where a screen reader would spell the caption out
-// letter by letter; empty for the digits, whose captions read well.
-constexpr Control Key(const KeyArray& keys, int index, int left, int top,
-                      std::u16string_view caption, std::u16string_view spoken, int width = keyW,
-                      int height = keyH) {
+// The key's caption and spoken name are its own (Keys.h); a key of another array does not
+// compile here.
+template <class Id>
+constexpr Control Key(const KeyArray<Id>& keys, std::type_identity_t<Id> key, int left, int top,
+                      int width = keyW, int height = keyH) {
     return {.Name = keys.Name,
-            .Index = index,
+            .Index = static_cast<int>(key),
             .Container = keys.Group,
             .Left = left,
             .Top = top,
             .Width = width,
             .Height = height,
-            .Caption = caption,
+            .Caption = modKeys::Of(key).Caption,
             .Colour = System,
-            .AccessibleName = spoken,
+            .AccessibleName = modKeys::Of(key).Spoken,
             .Bind = keys.Binding};
 }
 
 constexpr auto controls = std::to_array<Control>({
     {u"GsEdit", -1, u"", 240, 120, 7515, 1035, u"", System, u"公式",
      TextBoxBinding{&C::GsEdit, &F::GsEdit_Change, &F::GsEdit_KeyDown, &F::GsEdit_KeyPress,
-                    &F::GsEdit_Accepts}},
+                    &F::IsFormulaCharacter}},
     {u"JsTable", -1, u"", 240, 4380, 7515, 2155, u"", System, u"历史记录",
      GridBinding{&C::JsTable, &F::JsTable_DblClick, &F::JsTable_ContextMenu}},
     {u"GroupBox7", -1, u"", 240, 1200, 7515, 675, u"", System, u"显示栏",
@@ -85,44 +88,44 @@ constexpr auto controls = std::to_array<Control>({
      FlatEditBinding{&C::KxEdit, &F::KxEdit_GotFocus, &F::KxEdit_KeyPress, &F::KxEdit_KeyUp,
                      &F::KxEdit_ContextMenu}},
 
-    Key(memoryKeys, 0, col1, row1, u"MC", u"清除存储"),
-    Key(memoryKeys, 1, col1, row2, u"MR", u"读取存储"),
-    Key(memoryKeys, 2, col1, row3, u"M-", u"存储减"),
-    Key(memoryKeys, 3, col1, row4, u"M+", u"存储加"),
+    Key(memoryKeys, MemoryKey::MC, col1, row1),
+    Key(memoryKeys, MemoryKey::MR, col1, row2),
+    Key(memoryKeys, MemoryKey::MMinus, col1, row3),
+    Key(memoryKeys, MemoryKey::MPlus, col1, row4),
 
-    Key(functionKeys, 0, col1, row1, u"n!", u"阶乘"),
-    Key(functionKeys, 1, col1, row2, u"Ln", u"自然对数"),
-    Key(functionKeys, 2, col1, row3, u"1/x", u"倒数"),
-    Key(functionKeys, 3, col1, row4, u"Lg", u"常用对数"),
-    Key(functionKeys, 4, col2, row1, u"Sin", u"正弦"),
-    Key(functionKeys, 5, col2, row2, u"Cos", u"余弦"),
-    Key(functionKeys, 6, col2, row3, u"Tan", u"正切"),
-    Key(functionKeys, 7, col2, row4, u"Cot", u"余切"),
-    Key(functionKeys, 8, col3, row1, u"x^3", u"立方"),
-    Key(functionKeys, 9, col3, row2, u"x^2", u"平方"),
-    Key(functionKeys, 10, col3, row4, u"sqrt", u"平方根", keyW, 435),
-    Key(functionKeys, 11, col3, row3, u"x^y", u"乘方", keyW, 435),
+    Key(functionKeys, FunctionKey::Factorial, col1, row1),
+    Key(functionKeys, FunctionKey::Ln, col1, row2),
+    Key(functionKeys, FunctionKey::Reciprocal, col1, row3),
+    Key(functionKeys, FunctionKey::Lg, col1, row4),
+    Key(functionKeys, FunctionKey::Sin, col2, row1),
+    Key(functionKeys, FunctionKey::Cos, col2, row2),
+    Key(functionKeys, FunctionKey::Tan, col2, row3),
+    Key(functionKeys, FunctionKey::Cot, col2, row4),
+    Key(functionKeys, FunctionKey::Cube, col3, row1),
+    Key(functionKeys, FunctionKey::Square, col3, row2),
+    Key(functionKeys, FunctionKey::Sqrt, col3, row4, keyW, 435),
+    Key(functionKeys, FunctionKey::Power, col3, row3, keyW, 435),
 
-    Key(operatorKeys, 0, col1, row1, u"(", u"左括号"),
-    Key(operatorKeys, 1, col1, row2, u"+", u"加"),
-    Key(operatorKeys, 2, col1, row3, u"*", u"乘"),
-    Key(operatorKeys, 3, col1, row4, u"pi", u"圆周率"),
-    Key(operatorKeys, 4, col2, row1, u")", u"右括号"),
-    Key(operatorKeys, 5, col2, row2, u"-", u"减"),
-    Key(operatorKeys, 6, col2, row3, u"/", u"除"),
-    Key(operatorKeys, 7, col2, row4, u".", u"小数点"),
+    Key(operatorKeys, OperatorKey::Open, col1, row1),
+    Key(operatorKeys, OperatorKey::Plus, col1, row2),
+    Key(operatorKeys, OperatorKey::Times, col1, row3),
+    Key(operatorKeys, OperatorKey::Pi, col1, row4),
+    Key(operatorKeys, OperatorKey::Close, col2, row1),
+    Key(operatorKeys, OperatorKey::Minus, col2, row2),
+    Key(operatorKeys, OperatorKey::Divide, col2, row3),
+    Key(operatorKeys, OperatorKey::Point, col2, row4),
 
-    Key(digitKeys, 0, col1, row1, u"7", u""),
-    Key(digitKeys, 1, col1, row2, u"4", u""),
-    Key(digitKeys, 2, col1, row3, u"1", u""),
-    Key(digitKeys, 3, col1, row4, u"0", u""),
-    Key(digitKeys, 4, col2, row1, u"8", u""),
-    Key(digitKeys, 5, col2, row2, u"5", u""),
-    Key(digitKeys, 6, col2, row3, u"2", u""),
-    Key(digitKeys, 7, col3, row1, u"9", u""),
-    Key(digitKeys, 8, col3, row2, u"6", u""),
-    Key(digitKeys, 9, col3, row3, u"3", u""),
-    Key(digitKeys, 10, col2, row4, u"=", u"等于", 1455, keyH),
+    Key(digitKeys, DigitKey::Seven, col1, row1),
+    Key(digitKeys, DigitKey::Four, col1, row2),
+    Key(digitKeys, DigitKey::One, col1, row3),
+    Key(digitKeys, DigitKey::Zero, col1, row4),
+    Key(digitKeys, DigitKey::Eight, col2, row1),
+    Key(digitKeys, DigitKey::Five, col2, row2),
+    Key(digitKeys, DigitKey::Two, col2, row3),
+    Key(digitKeys, DigitKey::Nine, col3, row1),
+    Key(digitKeys, DigitKey::Six, col3, row2),
+    Key(digitKeys, DigitKey::Three, col3, row3),
+    Key(digitKeys, DigitKey::Equals, col2, row4, 1455, keyH),
 });
 
 constexpr auto menu = std::to_array<MenuItem>({
@@ -130,37 +133,48 @@ constexpr auto menu = std::to_array<MenuItem>({
     {u"kx", u"科学计算器(&K)", &F::kx_Click},
 });
 
-constexpr auto MakeTabOrder() {
-    std::array<TabStop, 4 + 4 + 10 + 8 + 11 + 9> order{};
-    std::size_t n = 0;
+// Every element of a control array from the first up to `last`.
+template <class Id> constexpr void ListKeys(auto&& add, const KeyArray<Id>& keys, Id last) {
+    for (int i = 0; i <= static_cast<int>(last); ++i)
+        add(TabStop{keys.Name, i});
+}
+
+// Hands each tab stop in order to `add`: once to count them, once to store them.
+constexpr void ListTabOrder(auto&& add) {
     for (auto group : {u"GroupBox1", u"GroupBox2", u"GroupBox3", u"GroupBox4"})
-        order[n++] = {group, -1};
-    for (int i = 0; i <= 3; ++i)
-        order[n++] = {u"PushButton1", i};
-    for (int i = 0; i <= 9; ++i)
-        order[n++] = {u"PushButton2", i};
-    for (int i = 0; i <= 7; ++i)
-        order[n++] = {u"PushButton3", i};
-    for (int i = 0; i <= 10; ++i)
-        order[n++] = {u"PushButton4", i};
+        add(TabStop{group, -1});
+    ListKeys(add, memoryKeys, MemoryKey::MPlus);
+    ListKeys(add, functionKeys, FunctionKey::Square);
+    ListKeys(add, operatorKeys, OperatorKey::Point);
+    ListKeys(add, digitKeys, DigitKey::Equals);
     for (TabStop stop : {TabStop{u"GroupBox7", -1},
                          {u"MSBtn", -1},
                          {u"CEBtn", -1},
                          {u"BackBtn", -1},
                          {u"KxEdit", -1},
                          {u"JsTable", -1},
-                         {u"PushButton2", 11},
-                         {u"PushButton2", 10},
+                         {functionKeys.Name, static_cast<int>(FunctionKey::Power)},
+                         {functionKeys.Name, static_cast<int>(FunctionKey::Sqrt)},
                          {u"GsEdit", -1}})
-        order[n++] = stop;
-    return order;
+        add(stop);
 }
-constexpr auto tabOrder = MakeTabOrder();
 
-const auto historyColumns = std::to_array<Column>({
-    {u"id", u"编号", 690, Align::Centre},
-    {u"jss", u"计算式", 4665, Align::General},
-    {u"jg", u"结果", 1755, Align::General},
+constexpr auto tabOrder = [] {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        ListTabOrder([&n](TabStop) { ++n; });
+        return n;
+    }();
+    std::array<TabStop, count> order{};
+    std::size_t n = 0;
+    ListTabOrder([&](TabStop stop) { order[n++] = stop; });
+    return order;
+}();
+
+constexpr auto historyColumns = std::to_array<Column>({
+    {HistoryColumn::Number, u"id", u"编号", 690, Align::Centre},
+    {HistoryColumn::Expression, u"jss", u"计算式", 4665, Align::General},
+    {HistoryColumn::Result, u"jg", u"结果", 1755, Align::General},
 });
 
 // ---- the names above as rows, and the checks ------------------------------------------
@@ -172,6 +186,27 @@ constexpr std::size_t RowOf(std::u16string_view name, int index) {
         ++i;
     return i;
 }
+
+// The designed Top of a control outside the control arrays.
+constexpr int TopOf(std::u16string_view name) {
+    return controls[RowOf(name, -1)].Top;
+}
+
+constexpr WindowSettings window{
+    .Caption = u"计算器",
+    .ClientWidth = 7980,
+    .FormulaMode = {.OuterHeight = 7440,
+                    .DisplayTop = TopOf(u"GroupBox7"),
+                    .KeypadTop = TopOf(u"GroupBox1"),
+                    .HistoryTop = TopOf(u"JsTable")},
+    .ScientificMode = {.OuterHeight = 4075, .DisplayTop = 100, .KeypadTop = 680, .HistoryTop = -1},
+};
+
+// One KeypadTop moves all four key groups.
+static_assert(TopOf(u"GroupBox2") == window.FormulaMode.KeypadTop &&
+                  TopOf(u"GroupBox3") == window.FormulaMode.KeypadTop &&
+                  TopOf(u"GroupBox4") == window.FormulaMode.KeypadTop,
+              "the key groups stand in one row");
 
 constexpr bool NamesAreUnique() {
     for (std::size_t i = 0; i < controls.size(); ++i)
@@ -247,6 +282,13 @@ constexpr bool ArraysAreWhole() {
 }
 static_assert(ArraysAreWhole(), "a control array and its rows disagree");
 
+constexpr bool ColumnsInOrder() {
+    for (std::size_t i = 0; i < historyColumns.size(); ++i)
+        if (static_cast<std::size_t>(historyColumns[i].Which) != i) return false;
+    return static_cast<std::size_t>(HistoryColumn::Result) + 1 == historyColumns.size();
+}
+static_assert(ColumnsInOrder(), "the history columns follow HistoryColumn");
+
 constexpr bool Set(const TextBoxBinding& b) {
     return b.Change && b.KeyDown && b.KeyPress && b.MenuAccepts;
 }
@@ -280,30 +322,7 @@ constexpr bool HandlersAreSet() {
 static_assert(HandlersAreSet(), "an event without its handler");
 #endif
 
-Kind KindOf(const TextBoxBinding&) {
-    return Kind::TextBox;
-}
-Kind KindOf(const FlatEditBinding&) {
-    return Kind::FlatEdit;
-}
-Kind KindOf(const ButtonBinding&) {
-    return Kind::PushButton;
-}
-Kind KindOf(const ArrayButtonBinding&) {
-    return Kind::PushButton;
-}
-Kind KindOf(const GroupBoxBinding&) {
-    return Kind::GroupBox;
-}
-Kind KindOf(const GridBinding&) {
-    return Kind::Grid;
-}
-
 } // namespace
-
-Kind Control::ControlKind() const {
-    return std::visit([](const auto& binding) { return KindOf(binding); }, Bind);
-}
 
 const WindowSettings& Window() {
     return window;
@@ -319,6 +338,10 @@ std::span<const TabStop> TabOrder() {
 }
 std::span<const Column> HistoryColumns() {
     return historyColumns;
+}
+
+QString ColumnKey(HistoryColumn column) {
+    return Text(historyColumns[static_cast<std::size_t>(column)].Key);
 }
 std::span<const int> ContainerRows() {
     return containerRows;

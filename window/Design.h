@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The stored design of the window as data: every control with its container, place, size,
-// caption, colours and binding, the window's own settings, the menu, the tab order and the
-// history grid's columns. Positions and sizes are in twips. Builds nothing itself: the
-// window is built from it in one pass (BuildWindow.cpp).
+// caption, colours and binding, the window's own settings with both modes' layouts, the
+// menu, the tab order and the history grid's columns. Positions and sizes are in twips.
+// Builds nothing itself: the window is built from it in one pass (BuildWindow.cpp).
 #pragma once
 
 #include "frmCalcSolver.h"
@@ -13,8 +13,6 @@
 #include <variant>
 
 namespace design {
-
-enum class Kind { TextBox, FlatEdit, PushButton, GroupBox, Grid };
 
 using Colours = host::Colours;
 
@@ -72,14 +70,23 @@ struct Control {
     std::u16string_view Caption;
     Colours Colour;
     std::u16string_view AccessibleName; // empty: a screen reader reads the caption
-    Binding Bind;
+    Binding Bind;                       // also says the control's kind
+};
 
-    Kind ControlKind() const;
+// Where a mode puts what moves, and the window's outer height (frame, caption and menu bar
+// included). Left positions never change.
+struct ModeLayout {
+    int OuterHeight;
+    int DisplayTop; // GroupBox7, the display row
+    int KeypadTop;  // GroupBox1 to GroupBox4
+    int HistoryTop; // JsTable; -1 where the mode hides it and leaves it where it is
 };
 
 struct WindowSettings {
     std::u16string_view Caption;
     int ClientWidth;
+    ModeLayout FormulaMode; // the tops the controls have in the design
+    ModeLayout ScientificMode;
 };
 
 struct MenuItem {
@@ -95,8 +102,12 @@ struct TabStop {
 
 enum class Align { Centre, General }; // general: text to the left, numbers to the right
 
+// The history grid's columns, in their order.
+enum class HistoryColumn { Number, Expression, Result };
+
 struct Column {
-    std::u16string_view Key;
+    HistoryColumn Which;
+    std::u16string_view Key; // what the grid finds the column by: "id", "jss", "jg"
     std::u16string_view Header;
     int Width;
     Align CellAlign;
@@ -107,6 +118,7 @@ std::span<const Control> Controls(); // in the order of creation, containers fir
 std::span<const MenuItem> Menu();
 std::span<const TabStop> TabOrder(); // group boxes included, though they take no focus
 std::span<const Column> HistoryColumns();
+QString ColumnKey(HistoryColumn column);
 
 // The names above as rows of Controls(), resolved while the design compiles.
 std::span<const int> ContainerRows();   // by row; -1: the window's client area

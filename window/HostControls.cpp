@@ -4,8 +4,6 @@
 // HostGrid.cpp, message boxes in HostMessageBox.cpp.
 #include "HostControls.h"
 
-#include "NumberText.h"
-
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,14 +61,6 @@ QString FlatEdit::Value() const {
 
 void FlatEdit::SetValue(const QString& text) {
     Widget->setText(text);
-}
-
-void FlatEdit::SetValue(int zero) {
-    Widget->setText(QString::number(zero));
-}
-
-void FlatEdit::SetValue(double number) {
-    Widget->setText(QString::fromStdU16String(modNumberText::NumberText(number)));
 }
 
 void FlatEdit::SetReadOnly(bool on) {

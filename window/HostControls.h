@@ -43,13 +43,10 @@ MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon);
 // Installs an answerer; an empty one restores the real QMessageBox.
 void SetMsgAnswerer(MsgAnswerer answerer);
 
-// The real modal box, also when an answerer is installed (for the test that drives one).
-MsgAnswer ShowQtMessageBox(const MsgRequest& request);
-
 // ---- controls ---------------------------------------------------------------------------
 // Key codes are 16-bit and passed by reference: a handler that sets one to 0 discards the key.
-// They are Windows-style virtual keys (13 Enter, 46 Delete, 8 Backspace, letters as
-// upper-case ASCII); the shift state adds 1 for Shift, 2 for Ctrl and 4 for Alt.
+// They are Windows-style virtual keys (letters as upper-case ASCII; the ones the handlers
+// name are in KeyCodes.h); the shift state adds 1 for Shift, 2 for Ctrl and 4 for Alt.
 using KeyDownHandler = std::function<void(std::int16_t& keyCode, std::int16_t shift)>;
 using KeyUpHandler = KeyDownHandler;
 using KeyPressHandler = std::function<void(std::int16_t& charCode)>;
@@ -89,14 +86,13 @@ public:
     void StopNotifications();
 };
 
-// The flat edit box (KxEdit): the display. Its text changes only through SetValue.
+// The flat edit box (KxEdit): the display. Its text changes only through SetValue; the
+// calculator chooses the text (DisplayValue.h).
 class FlatEdit {
 public:
     QLineEdit* Widget = nullptr;
     QString Value() const;
     void SetValue(const QString& text); // shown unchanged
-    void SetValue(int zero);            // the integer 0, shown as "0"
-    void SetValue(double number);       // shown as its NumberText
     void SetReadOnly(bool on);
     void SetEnabled(bool enabled);
     void SetFocus();  // typed keys go here

@@ -2,6 +2,8 @@
 // Key codes of Qt key events, as the window's handlers expect them.
 #include "HostKeys.h"
 
+#include "KeyCodes.h"
+
 #include <QKeyEvent>
 #include <array>
 #include <utility>
@@ -11,15 +13,35 @@ namespace {
 
 constexpr std::int16_t noCode = 255;
 
-// Named keys; Return and Enter both read 13, Tab and Backtab 9.
+// Named keys; Return and Enter both read vkey::Enter, Tab and Backtab 9.
 constexpr auto namedKeys = std::to_array<std::pair<int, std::int16_t>>({
-    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},      {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},
-    {Qt::Key_Pause, 19},    {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},      {Qt::Key_Space, 32},
-    {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},         {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},       {Qt::Key_Down, 40},
-    {Qt::Key_Print, 44},    {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},      {Qt::Key_Meta, 91},
-    {Qt::Key_Menu, 93},     {Qt::Key_NumLock, 144}, {Qt::Key_ScrollLock, 145},
+    {Qt::Key_Backspace, vkey::Backspace},
+    {Qt::Key_Tab, 9},
+    {Qt::Key_Backtab, 9},
+    {Qt::Key_Return, vkey::Enter},
+    {Qt::Key_Enter, vkey::Enter},
+    {Qt::Key_Shift, 16},
+    {Qt::Key_Control, 17},
+    {Qt::Key_Alt, 18},
+    {Qt::Key_Pause, 19},
+    {Qt::Key_CapsLock, 20},
+    {Qt::Key_Escape, 27},
+    {Qt::Key_Space, 32},
+    {Qt::Key_PageUp, 33},
+    {Qt::Key_PageDown, 34},
+    {Qt::Key_End, 35},
+    {Qt::Key_Home, 36},
+    {Qt::Key_Left, 37},
+    {Qt::Key_Up, 38},
+    {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},
+    {Qt::Key_Print, 44},
+    {Qt::Key_Insert, 45},
+    {Qt::Key_Delete, vkey::Delete},
+    {Qt::Key_Meta, 91},
+    {Qt::Key_Menu, 93},
+    {Qt::Key_NumLock, 144},
+    {Qt::Key_ScrollLock, 145},
 });
 
 // Keys that type punctuation: the key's code on a US keyboard (shifted symbols read as
@@ -114,9 +136,9 @@ std::optional<std::int16_t> CharacterCode(const QKeyEvent& event) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return charcode::Enter;
     case Qt::Key_Backspace:
-        return 8;
+        return charcode::Backspace;
     case Qt::Key_Escape:
         return 27;
     case Qt::Key_Delete:

@@ -58,18 +58,7 @@ void FitTitle(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-} // namespace
-
-MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon) {
-    const MsgRequest request{prompt, buttons, icon, msg::Title};
-    if (Answerer()) return Answerer()(request);
-    return ShowQtMessageBox(request);
-}
-
-void SetMsgAnswerer(MsgAnswerer answerer) {
-    Answerer() = std::move(answerer);
-}
-
+// The real modal box.
 MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
     const bool yesNo = request.Buttons == MsgButtons::YesNo;
     HeldEnterFilter heldEnter;
@@ -89,6 +78,18 @@ MsgAnswer ShowQtMessageBox(const MsgRequest& request) {
     // Closing the box or pressing Escape answers like its escape button: No, or OK.
     if (!yesNo) return MsgAnswer::OK;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+} // namespace
+
+MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon) {
+    const MsgRequest request{prompt, buttons, icon, msg::Title};
+    if (Answerer()) return Answerer()(request);
+    return ShowQtMessageBox(request);
+}
+
+void SetMsgAnswerer(MsgAnswerer answerer) {
+    Answerer() = std::move(answerer);
 }
 
 void InstallQtTranslation() {

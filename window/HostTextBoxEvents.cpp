@@ -7,6 +7,7 @@
 #include "HostControls.h"
 
 #include "HostKeys.h"
+#include "KeyCodes.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -62,11 +63,11 @@ private:
     // The two control characters the box accepts are edits whatever chord typed them;
     // Qt's box binds them to its own keys only, so Ctrl+H and Ctrl+Shift+V are done here.
     bool EditFromChord(const QKeyEvent& event, std::int16_t charCode) {
-        if (charCode == 22 && !event.matches(QKeySequence::Paste)) {
+        if (charCode == charcode::Paste && !event.matches(QKeySequence::Paste)) {
             box->paste();
             return true;
         }
-        if (charCode == 8 && event.key() != Qt::Key_Backspace) {
+        if (charCode == charcode::Backspace && event.key() != Qt::Key_Backspace) {
             QTextCursor cursor = box->textCursor();
             cursor.deletePreviousChar();
             box->setTextCursor(cursor);

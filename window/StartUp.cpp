@@ -1,25 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The load step and the two mode switches. Nothing else in the program moves, shows or
-// hides a control, or sets the window's height.
+// hides a control, or sets the window's height; the tops and heights are the stored
+// design's (design::Window()).
 #include "frmCalcSolver.h"
 
+#include "Design.h"
+#include "DisplayValue.h"
 #include "InitGrid.h"
-
-namespace {
-
-// Twips. The formula-mode places are those of the stored design.
-constexpr float formulaHeight = 7440, scientificHeight = 4075;
-constexpr float formulaDisplayTop = 1200, scientificDisplayTop = 100;
-constexpr float formulaKeypadTop = 1800, scientificKeypadTop = 680;
-constexpr float historyTop = 4380;
-
-} // namespace
 
 void frmCalcSolver::LoadWindow() {
     auto& v = Vars;
     modMinorParsing::InitGrid(Controls.JsTable, -1);
     v.ResultShown = false;
-    v.Expression.clear();
+    ClearExpression();
     EnterFormulaMode();
 }
 
@@ -27,19 +20,20 @@ void frmCalcSolver::LoadWindow() {
 void frmCalcSolver::EnterFormulaMode() {
     auto& v = Vars;
     auto& c = Controls;
+    const auto& layout = design::Window().FormulaMode;
     v.IsScientific = false;
-    v.Expression.clear();
-    c.KxEdit.SetValue(0);
+    ClearExpression();
+    modDisplayValue::ShowZero(c.KxEdit);
     v.LastResult = 0;
     v.MemoryValue = 0;
     c.KxEdit.SetReadOnly(true);
     if (!c.GsEdit.Visible()) c.GsEdit.SetVisible(true);
     if (!c.JsTable.Visible()) c.JsTable.SetVisible(true);
-    SetOuterHeight(formulaHeight);
-    c.GroupBox7.SetTop(formulaDisplayTop);
-    c.JsTable.SetTop(historyTop);
+    SetOuterHeight(float(layout.OuterHeight));
+    c.GroupBox7.SetTop(float(layout.DisplayTop));
+    c.JsTable.SetTop(float(layout.HistoryTop));
     for (auto* group : {&c.GroupBox1, &c.GroupBox2, &c.GroupBox3, &c.GroupBox4})
-        group->SetTop(formulaKeypadTop);
+        group->SetTop(float(layout.KeypadTop));
     c.GsEdit.SetFocus(); // typing goes into the formula at once
 }
 
@@ -47,10 +41,11 @@ void frmCalcSolver::EnterFormulaMode() {
 void frmCalcSolver::EnterScientificMode() {
     auto& v = Vars;
     auto& c = Controls;
+    const auto& layout = design::Window().ScientificMode;
     v.IsScientific = true;
-    v.Expression.clear();
+    ClearExpression();
     c.GsEdit.SetText(QString()); // the change handler runs here and copies the empty text
-    c.KxEdit.SetValue(0);
+    modDisplayValue::ShowZero(c.KxEdit);
     v.LastResult = 0;
     c.KxEdit.SetReadOnly(false);
     if (c.GsEdit.Visible()) c.GsEdit.SetVisible(false);
@@ -58,10 +53,10 @@ void frmCalcSolver::EnterScientificMode() {
     for (auto* group : {&c.GroupBox1, &c.GroupBox2, &c.GroupBox3, &c.GroupBox4})
         group->SetVisible(true);
     c.KxEdit.SetEnabled(true);
-    c.GroupBox7.SetTop(scientificDisplayTop);
+    c.GroupBox7.SetTop(float(layout.DisplayTop));
     for (auto* group : {&c.GroupBox1, &c.GroupBox2, &c.GroupBox3, &c.GroupBox4})
-        group->SetTop(scientificKeypadTop);
-    SetOuterHeight(scientificHeight);
+        group->SetTop(float(layout.KeypadTop));
+    SetOuterHeight(float(layout.OuterHeight));
     c.KxEdit.SetFocus(); // typing goes into the calculation at once
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using clitest::EvalProcess;
 
-const std::string HelpLine = "help: " + std::string(modCommandLine::LanguageSummary) + "\n";
+const std::string HelpLine = "help: " + modCommandLine::LanguageSummary() + "\n";
 
 struct RunResult {
     std::string output;
@@ -249,7 +249,7 @@ TEST_F(EvalCli, StreamFailuresExitWithTwo) {
 #endif
 
 TEST(LanguageSummary, NamesEveryOperatorConstantFunctionAndKeyword) {
-    const std::string summary(modCommandLine::LanguageSummary);
+    const std::string summary = modCommandLine::LanguageSummary();
     EXPECT_EQ(summary.find('\n'), std::string::npos);
     std::set<std::string> words;
     std::string word;

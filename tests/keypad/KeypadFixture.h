@@ -4,6 +4,7 @@
 // formula text); messages asked are UiTest's.
 #pragma once
 
+#include "Design.h"
 #include "UiTest.h"
 #include "frmCalcSolver.h"
 
@@ -13,18 +14,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 inline const QString PiText = QStringLiteral("3.14159265358979");
 
 class KeypadTest : public UiTest {
 protected:
-    // Clicks the key with that caption: "0"-"9", "=", "(", "+", "*", "pi", ")", "-", "/",
-    // ".", "MC", "MR", "M-", "M+", "n!", "Ln", "1/x", "Lg", "Sin", "Cos", "Tan", "Cot",
-    // "x^3", "x^2", "sqrt", "x^y", "Back", "CE", "MS"; "kx" and "gs" choose a mode from
-    // the menu.
+    // Clicks the key with that caption: a keypad key's (keypad/Keys.h), "Back", "CE" or
+    // "MS"; "kx" and "gs" choose a mode from the menu.
     void Click(std::string_view key) {
         if (key == "kx" || key == "gs") {
             Menu(key == "kx" ? QStringLiteral("科学计算器(&K)") : QStringLiteral("公式计算器(&G)"))
@@ -33,7 +34,7 @@ protected:
         }
         QPushButton* button = Button(key);
         ASSERT_NE(button, nullptr) << "no key " << key;
-        // The key the logic's index tables name must be the key the user sees.
+        // The key the design names must be the key the user sees.
         ASSERT_EQ(button->text().toStdString(), key);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -55,9 +56,8 @@ protected:
     void SetTyped(const QString& number) {
         auto& v = W().Vars;
         W().Controls.KxEdit.SetValue(number);
-        v.Expression = number;
-        v.OperandLength = number.size();
-        v.OperandTyped = true;
+        W().ClearExpression();
+        v.Operand.Enter(v.Expression, number);
         v.ResultShown = false;
     }
 
@@ -82,39 +82,14 @@ private:
         return nullptr;
     }
 
+    // The button whose row in the stored design carries that caption.
     QPushButton* Button(std::string_view key) {
-        struct Key {
-            std::string_view Caption;
-            int Group; // 1-4: PushButton1-4; 0: the buttons beside the display
-            int Index;
-        };
-        static constexpr Key keys[] = {
-            {"MC", 1, 0},   {"MR", 1, 1},  {"M-", 1, 2},  {"M+", 1, 3},  {"n!", 2, 0},
-            {"Ln", 2, 1},   {"1/x", 2, 2}, {"Lg", 2, 3},  {"Sin", 2, 4}, {"Cos", 2, 5},
-            {"Tan", 2, 6},  {"Cot", 2, 7}, {"x^3", 2, 8}, {"x^2", 2, 9}, {"sqrt", 2, 10},
-            {"x^y", 2, 11}, {"(", 3, 0},   {"+", 3, 1},   {"*", 3, 2},   {"pi", 3, 3},
-            {")", 3, 4},    {"-", 3, 5},   {"/", 3, 6},   {".", 3, 7},   {"7", 4, 0},
-            {"4", 4, 1},    {"1", 4, 2},   {"0", 4, 3},   {"8", 4, 4},   {"5", 4, 5},
-            {"2", 4, 6},    {"9", 4, 7},   {"6", 4, 8},   {"3", 4, 9},   {"=", 4, 10},
-            {"Back", 0, 0}, {"CE", 0, 1},  {"MS", 0, 2},
-        };
-        auto& c = W().Controls;
-        for (const auto& k : keys) {
-            if (k.Caption != key) continue;
-            switch (k.Group) {
-            case 1:
-                return c.PushButton1[k.Index].Widget;
-            case 2:
-                return c.PushButton2[k.Index].Widget;
-            case 3:
-                return c.PushButton3[k.Index].Widget;
-            case 4:
-                return c.PushButton4[k.Index].Widget;
-            default:
-                return k.Index == 0   ? c.BackBtn.Widget
-                       : k.Index == 1 ? c.CEBtn.Widget
-                                      : c.MSBtn.Widget;
-            }
+        for (const design::Control& row : design::Controls()) {
+            if (!std::ranges::equal(row.Caption, key)) continue;
+            if (const auto* element = std::get_if<design::ArrayButtonBinding>(&row.Bind))
+                return element->Elements(W().Controls)[std::size_t(row.Index)].Widget;
+            if (const auto* button = std::get_if<design::ButtonBinding>(&row.Bind))
+                return (W().Controls.*button->Control).Widget;
         }
         return nullptr;
     }

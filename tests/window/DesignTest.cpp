@@ -27,20 +27,32 @@ QWidget* Control(frmCalcSolver& w, const QString& name) {
     return w.findChild<QWidget*>(name);
 }
 
-bool IsKind(QWidget* widget, design::Kind kind) {
-    switch (kind) {
-    case design::Kind::TextBox:
-        return qobject_cast<QPlainTextEdit*>(widget);
-    case design::Kind::FlatEdit:
-        return qobject_cast<QLineEdit*>(widget);
-    case design::Kind::PushButton:
-        return qobject_cast<QPushButton*>(widget);
-    case design::Kind::GroupBox:
-        return qobject_cast<QGroupBox*>(widget);
-    case design::Kind::Grid:
-        return qobject_cast<QTableWidget*>(widget);
-    }
-    return false;
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+
+// The widget class each kind of row makes.
+const QMetaObject& Made(const design::TextBoxBinding&) {
+    return QPlainTextEdit::staticMetaObject;
+}
+const QMetaObject& Made(const design::FlatEditBinding&) {
+    return QLineEdit::staticMetaObject;
+}
+const QMetaObject& Made(const design::ButtonBinding&) {
+    return QPushButton::staticMetaObject;
+}
+const QMetaObject& Made(const design::ArrayButtonBinding&) {
+    return QPushButton::staticMetaObject;
+}
+const QMetaObject& Made(const design::GroupBoxBinding&) {
+    return QGroupBox::staticMetaObject;
+}
+const QMetaObject& Made(const design::GridBinding&) {
+    return QTableWidget::staticMetaObject;
+}
+
+bool IsKind(QWidget* widget, const design::Binding& bind) {
+    const QMetaObject& made =
+        std::visit([](const auto& b) -> const QMetaObject& { return Made(b); }, bind);
+    return widget->inherits(made.className());
 }
 
 QString Caption(QWidget* widget) {
@@ -48,8 +60,6 @@ QString Caption(QWidget* widget) {
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
     return {};
 }
-
-template <class... F> struct Overloaded : F... { using F::operator()...; };
 
 // The widget behind the wrapper a row's binding fills; for a row that fills none, the
 // widget of its name.
@@ -78,7 +88,7 @@ TEST_F(Design, EveryControlStandsWhereTheDesignPutsIt) {
         SCOPED_TRACE(name.toStdString());
         QWidget* widget = Control(W(), name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(IsKind(widget, c.ControlKind()));
+        EXPECT_TRUE(IsKind(widget, c.Bind));
         const QString container =
             c.Container.empty() ? QStringLiteral("ClientArea") : design::Text(c.Container);
         EXPECT_EQ(widget->parentWidget()->objectName(), container);
@@ -381,7 +391,7 @@ TEST_F(Design, GridUsesAnInstalledChineseFontAtNinePointsAndOthersTheDefaultFont
         EXPECT_TRUE(metrics.inFont(ch));
 
     for (const auto& c : design::Controls()) {
-        if (c.ControlKind() == design::Kind::Grid) continue;
+        if (std::holds_alternative<design::GridBinding>(c.Bind)) continue;
         EXPECT_FALSE(Control(W(), design::ObjectName(c))->testAttribute(Qt::WA_SetFont))
             << design::ObjectName(c).toStdString();
     }
