@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // calcsolver's options and its one-line reports of a display it cannot open.
 #include "Launch.h"
+#include "ParentConsole.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,13 @@ namespace {
 constexpr const char* Usage =
     "Usage: calcsolver [QT-OPTION...]\n"
     "       calcsolver -h | --help | --version\n"
+#ifdef _WIN32
+    "Starts the calculator 计算器 in a window on the desktop.\n"
+    "Qt's standard options are accepted, such as -platform NAME;\n"
+#else
     "Starts the calculator 计算器 in a window on the desktop's display (DISPLAY or\n"
     "WAYLAND_DISPLAY). Qt's standard options are accepted, such as -platform NAME;\n"
+#endif
     "any other option or argument is refused. For expressions on the command line,\n"
     "see calcsolver-eval.\n"
     "Exit status: 0 when the window was closed, 1 when there was no display to open,\n"
@@ -67,7 +73,10 @@ int QtOptionLength(std::string_view arg) {
 
 // One line on standard error, then the status for a refused command line.
 int Refuse(const char* what, const char* arg) {
-    std::fprintf(stderr, "calcsolver: %s '%s' (see calcsolver --help)\n", what, arg);
+    UseParentConsole();
+    WriteText(
+        stderr,
+        ("calcsolver: " + std::string(what) + " '" + arg + "' (see calcsolver --help)\n").c_str());
     return ExitBadArgument;
 }
 
@@ -75,6 +84,13 @@ bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
 }
+
+// Windows always has its desktop to draw on; only X11 and Wayland need a display named.
+#ifdef _WIN32
+constexpr bool DisplayServerNeeded = false;
+#else
+constexpr bool DisplayServerNeeded = true;
+#endif
 
 bool DisplayGiven(int argc, char** argv) {
     if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM")) return true;
@@ -85,8 +101,8 @@ bool DisplayGiven(int argc, char** argv) {
 }
 
 int Print(const char* text) {
-    std::fputs(text, stdout);
-    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    UseParentConsole();
+    return WriteText(stdout, text) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 QtMessageHandler QtHandler = nullptr;
@@ -104,7 +120,8 @@ void ReportUnopenedDisplay(QtMsgType type, const QMessageLogContext& context,
             given +=
                 std::string(given.empty() ? "" : ", ") + variable + "=" + std::getenv(variable);
     if (!given.empty()) given = " (" + given + ")";
-    std::fprintf(stderr, "calcsolver: cannot open the display%s\n", given.c_str());
+    UseParentConsole();
+    WriteText(stderr, ("calcsolver: cannot open the display" + given + "\n").c_str());
     std::_Exit(ExitNoDisplay);
 }
 
@@ -121,9 +138,9 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
         if (i + length > argc) return Refuse("no value after", argv[i]);
         i += length - 1;
     }
-    if (!DisplayGiven(argc, argv)) {
-        std::fputs("calcsolver: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                   stderr);
+    if (DisplayServerNeeded && !DisplayGiven(argc, argv)) {
+        WriteText(stderr,
+                  "calcsolver: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return ExitNoDisplay;
     }
     return std::nullopt;

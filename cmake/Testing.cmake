@@ -16,11 +16,32 @@ if(NOT GTest_FOUND)
         COMPILE_WARNING_AS_ERROR OFF)
 endif()
 
+if(CMAKE_CROSSCOMPILING AND WIN32 AND CALCSOLVER_QT)
+    set(folders "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+    foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        get_filename_component(folder "${path}" DIRECTORY)
+        get_filename_component(folder "${folder}" REALPATH)
+        list(APPEND folders "${folder}")
+    endforeach()
+    string(REPLACE ";" ":" CALCSOLVER_WINDOWS_DLL_FOLDERS "${folders}")
+endif()
+
 function(calcsolver_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-    if(CMAKE_CROSSCOMPILING)
+    if(CMAKE_CROSSCOMPILING AND "calcsolver_uitest" IN_LIST T_LIBS)
+        # The window's tests draw on Wine's desktop, with Qt's and the C++ runtime's DLLs on
+        # Wine's search path; one at a time, as windows of two programs on one desktop would
+        # take the focus from each other.
+        add_test(NAME ${name}
+            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/wine_ui_test.sh
+                "${CALCSOLVER_WINDOWS_DLL_FOLDERS}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}"
+                $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    elseif(CMAKE_CROSSCOMPILING)
         # One start of the emulator per executable, not one per test case: starting a
         # Windows program under Wine costs far more than most of its tests.
         add_test(NAME ${name} COMMAND ${name})

@@ -3,10 +3,14 @@
 #   scripts/windows.sh            every step below, in order
 #   scripts/windows.sh STEP...    only those steps (e.g. scripts/windows.sh build tests)
 # Steps: packages (Debian packages that are missing, and a deb-src entry for the mirror),
-# libraries (GMP and MPFR cross-built from Debian's sources, once, into a cache folder), build
-# (cmake with cmake/toolchain-mingw-w64.cmake), tests (the Windows tests under Wine) and
+# libraries (GMP and MPFR cross-built from Debian's sources, once, into a cache folder), qt
+# (Qt cross-built from Debian's source, once, into the cache: scripts/windows-qt.sh), build
+# (cmake with cmake/toolchain-mingw-w64.cmake), tests (the Windows tests under Wine),
 # compare (a generated corpus through the Linux and the Windows calcsolver-eval, byte for
-# byte). Each step says how long it took. Later stages add their steps to `steps` below.
+# byte), package (the portable folder, its .zip and the installer:
+# scripts/windows-package.sh) and installer (tests/windows/InstallerCheck.sh under Wine).
+# Not run by default: screenshots, which is the installer check saving a screenshot of each
+# mode into docs/. Each step says how long it took.
 # Uses sudo for apt-get when not run as root. WARNINGS_AS_ERRORS=ON fails on any warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +26,14 @@ export WINEPREFIX=$build_dir/wine
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+
+# What the script started (an X server, Wine's server), stopped in reverse order at the end.
+on_exit=()
+run_on_exit() {
+    local i
+    for ((i = ${#on_exit[@]} - 1; i >= 0; i--)); do eval "${on_exit[i]}"; done
+}
+trap run_on_exit EXIT
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -80,6 +92,8 @@ step_packages() {
         cmake ninja-build g++ pkg-config libmpfr-dev dpkg-dev
         g++-mingw-w64-x86-64-posix googletest wine wine64
         m4 autoconf automake libtool texinfo xz-utils
+        qt6-base-dev qt6-base-dev-tools qt6-translations-l10n nsis
+        xvfb xdotool xclip imagemagick fonts-wqy-microhei
     )
     local missing=() p status
     for p in "${packages[@]}"; do
@@ -162,16 +176,46 @@ step_libraries() {
     echo "GMP and MPFR for Windows: $prefix"
 }
 
+# Qt's time, memory and configure line are in build-info.txt in the printed folder.
+step_qt() {
+    qt_prefix=$(scripts/windows-qt.sh | tail -n 1)
+    echo "Qt for Windows: $qt_prefix"
+}
+
 step_build() {
+    # Qt's toolchain file finds Qt for Windows and its tools on this machine (Debian's, of the
+    # same version), then loads ours. A build folder made with another toolchain starts afresh.
+    local toolchain=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake fresh=()
+    grep -qsx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$toolchain" "$build_dir/CMakeCache.txt" || fresh=(--fresh)
     # -O2 as the Linux build's tests: GCC 12 at -O3 warns falsely (-Wrestrict) in its own
     # string code.
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake "${fresh[@]}" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
-        -DCALCSOLVER_WINDOWS_PREFIX="$prefix" -DCALCSOLVER_QT=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCALCSOLVER_WINDOWS_PREFIX="$prefix" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=${WARNINGS_AS_ERRORS:-OFF} >/dev/null
     cmake --build "$build_dir" | sed -u -E '/^\[[0-9]+\/[0-9]+\] /d; /^ninja: no work to do/d'
-    echo "Built $build_dir/cli/calcsolver-eval.exe"
+    echo "Built $build_dir/app/calcsolver.exe and $build_dir/cli/calcsolver-eval.exe"
+}
+
+step_package() {
+    scripts/windows-package.sh "$build_dir" "$qt_prefix"
+}
+
+setup_file() {
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+    echo "$build_dir/calcsolver-$version-setup.exe"
+}
+
+step_installer() {
+    bash tests/windows/InstallerCheck.sh "$(setup_file)"
+}
+
+step_screenshots() {
+    bash tests/windows/InstallerCheck.sh "$(setup_file)" "$root/docs"
 }
 
 # Wine's server and its background programs stay up until the script ends, so that each start
@@ -186,13 +230,24 @@ start_wine() {
         wineserver -w
     fi
     wineserver -p 2>/dev/null || true
-    trap 'wineserver -k 2>/dev/null || true' EXIT
+    on_exit+=('wineserver -k 2>/dev/null || true')
     wine cmd.exe /c exit </dev/null >/dev/null 2>&1
     wine_started=1
 }
 
-# The engine's and the command line's tests, each executable started once under Wine.
+# The tests, each executable started once under Wine. The window's tests draw on Wine's
+# desktop, so Wine starts on an X server of its own (without a window manager), in a prefix
+# set up for the tests (tests/support/wine_prefix.sh).
 step_tests() {
+    if [ -z "${wine_started:-}" ]; then
+        source tests/support/xsession.sh
+        xsession_start 1024x768x24
+        on_exit+=(xsession_stop)
+        trap 'run_on_exit' EXIT
+        unset QT_QPA_PLATFORM
+        source tests/support/wine_prefix.sh
+        wine_prefix_prepare
+    fi
     start_wine
     ctest --test-dir "$build_dir" --output-on-failure -j2 | grep -E -v '^ +Start |^$'
 }
@@ -225,7 +280,7 @@ step_compare() {
     return 1
 }
 
-steps=(packages libraries build tests compare)
+steps=(packages libraries qt build tests compare package installer)
 
 run_step() {
     local start=$SECONDS
@@ -234,19 +289,24 @@ run_step() {
     echo "=== windows: $1 took $((SECONDS - start)) s"
 }
 
-# Every step after libraries needs the prefix, which costs nothing once it is built.
+# Every step after libraries needs the prefix, and every step after qt Qt's: each costs
+# nothing once it is built.
 prefix=
+qt_prefix=
 chosen=("$@")
 [ ${#chosen[@]} -gt 0 ] || chosen=("${steps[@]}")
 for name in "${chosen[@]}"; do
     declare -F "step_$name" >/dev/null || {
-        echo "usage: scripts/windows.sh [${steps[*]}]" >&2
+        echo "usage: scripts/windows.sh [${steps[*]} screenshots]" >&2
         exit 2
     }
 done
 for name in "${chosen[@]}"; do
     if [ -z "$prefix" ] && [ "$name" != packages ] && [ "$name" != libraries ]; then
         step_libraries >/dev/null
+    fi
+    if [ -z "$qt_prefix" ] && [[ ! $name =~ ^(packages|libraries|qt)$ ]]; then
+        step_qt >/dev/null
     fi
     run_step "$name"
 done

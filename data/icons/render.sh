@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders the PNG icons from calcsolver.svg (needs ImageMagick): the hicolor sizes and the
-# window's own 40 by 42 icon with a 256-colour palette. The PNGs are kept in the repository,
-# so a build does not need ImageMagick.
+# Renders the icons from calcsolver.svg (needs ImageMagick): the hicolor sizes, the window's
+# own 40 by 42 icon with a 256-colour palette, and the Windows program's .ico. The icons are
+# kept in the repository, so a build does not need ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")"
 work=$(mktemp -d)
@@ -15,3 +15,5 @@ done
 # The body is taller than wide: 42 rows high, the side margins trimmed to 40 columns.
 convert "$work/big.png" -filter Lanczos -resize 42x42 -gravity center -crop 40x42+0+0 +repage \
     -colors 256 -strip PNG8:calcsolver-40x42.png
+# Windows picks the size it needs from one .ico; the largest is stored as PNG.
+convert hicolor/{16x16,24x24,32x32,48x48,64x64,256x256}/calcsolver.png calcsolver.ico
