@@ -91,7 +91,7 @@ step_packages() {
     local packages=(
         cmake ninja-build g++ pkg-config libmpfr-dev dpkg-dev
         g++-mingw-w64-x86-64-posix googletest wine wine64
-        m4 autoconf automake libtool texinfo xz-utils
+        m4 autoconf automake libtool texinfo xz-utils time procps
         qt6-base-dev qt6-base-dev-tools qt6-translations-l10n nsis
         xvfb xdotool xclip imagemagick fonts-wqy-microhei
     )
