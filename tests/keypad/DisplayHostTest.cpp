@@ -102,7 +102,7 @@ TEST_F(DisplayHostTest, TabAndShiftTabMoveTheFocusAlongTheTabOrder) {
     DisplayWidget()->setFocus();
     ASSERT_TRUE(DisplayWidget()->hasFocus());
     Key(Qt::Key_Tab); // the history table after it is hidden in scientific mode
-    EXPECT_EQ(QApplication::focusWidget(), W().Controls.PushButton2[11].Widget);
+    EXPECT_EQ(QApplication::focusWidget(), Button("x^y"));
 
     DisplayWidget()->setFocus();
     Key(Qt::Key_Backtab, Qt::ShiftModifier);

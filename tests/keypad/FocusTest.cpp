@@ -59,7 +59,7 @@ TEST_F(KeypadTest, SpacePressesAKeyReachedWithTab) {
     Type("81");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), W().Controls.PushButton2[10].Widget); // sqrt
+    ASSERT_EQ(QApplication::focusWidget(), Button("sqrt"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(Display(), "9");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -74,14 +74,6 @@ protected:
     QString Formula() { return W().Controls.GsEdit.Text(); }
     int HistoryRows() { return W().Controls.JsTable.Rows() - 1; }
 
-private:
-    QAction* Menu(const QString& caption) {
-        for (QAction* action : W().menuBar()->actions())
-            if (action->text() == caption) return action;
-        ADD_FAILURE() << "no menu item " << caption.toStdString();
-        return nullptr;
-    }
-
     // The button whose row in the stored design carries that caption.
     QPushButton* Button(std::string_view key) {
         for (const design::Control& row : design::Controls()) {
@@ -91,6 +83,14 @@ private:
             if (const auto* button = std::get_if<design::ButtonBinding>(&row.Bind))
                 return (W().Controls.*button->Control).Widget;
         }
+        return nullptr;
+    }
+
+private:
+    QAction* Menu(const QString& caption) {
+        for (QAction* action : W().menuBar()->actions())
+            if (action->text() == caption) return action;
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
         return nullptr;
     }
 };
